@@ -1,0 +1,15 @@
+# One static library per folder of src/, built from every .cpp in it.
+# DEPENDS names the libraries below it, so the linker checks the layering.
+function(quiltrix_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SYSTEM" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_SYSTEM})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} ${ARG_SYSTEM})
+  endif()
+endfunction()

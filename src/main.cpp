@@ -1,0 +1,3 @@
+#include "quiltrix.h"
+
+int main() { return quiltrix::EditorMain(); }
