@@ -2,11 +2,21 @@
 #include "zStrings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace zStrings {
 
 namespace {
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+// SizeText's first unit boundary, and the step from one unit to the next.
+constexpr int32_t SizeUnit = 1000;
+constexpr int32_t SizeStep = 1000;
+// SizeText's columns for the number, before the unit letter.
+constexpr uint8_t SizeColumns = 5;
 
 // The value of digit C in Base, or -1 when C is not one of its digits.
 int DigitValue(unsigned char C, int Base) {
@@ -67,6 +77,72 @@ int32_t StrToLong(const std::string& S) {
   uint32_t Pattern = static_cast<uint32_t>(Value);
   if (Negative) Pattern = 0u - Pattern;
   return static_cast<int32_t>(Pattern);
+}
+
+int32_t StrToLongDef(const std::string& S, [[maybe_unused]] int32_t Default) { return StrToLong(S); }
+
+std::string LongToStr(int32_t N) { return std::to_string(N); }
+
+std::string TwoDigits(int32_t N) {
+  const std::string Text = LongToStr(N);
+  return Text.size() == 1 ? "0" + Text : Text.substr(0, 2);
+}
+
+std::string FormatThousands(int32_t N) {
+  const int64_t Magnitude = N < 0 ? -static_cast<int64_t>(N) : N;
+  const std::string Digits = std::to_string(Magnitude);
+  std::string Result = N < 0 ? "-" : "";
+  for (std::size_t I = 0; I < Digits.size(); ++I) {
+    if (I > 0 && (Digits.size() - I) % 3 == 0) Result += ',';
+    Result += Digits[I];
+  }
+  return Result;
+}
+
+std::string ByteToHex(uint8_t B) { return {HexDigits[B / 16], HexDigits[B % 16]}; }
+
+std::string LongToHex(uint32_t Value, uint8_t Digits) {
+  std::string Result(Digits, '0');
+  uint32_t Rest = Value;
+  for (std::size_t I = Digits; I > 0; --I) {
+    Result[I - 1] = HexDigits[Rest % 16];
+    Rest /= 16;
+  }
+  return Result;
+}
+
+std::string RealToStr(double Value, uint8_t Decimals) {
+  // printf rounds an exact half to even; one step away from zero makes
+  // halves round away from zero (2.5 gives 3).
+  const double Nudged = std::nextafter(Value, Value < 0 ? -HUGE_VAL : HUGE_VAL);
+  const int Length = std::snprintf(nullptr, 0, "%10.*f", Decimals, Nudged);
+  if (Length <= 0) return std::string();
+  std::string Result(static_cast<std::size_t>(Length) + 1, '\0');
+  std::snprintf(Result.data(), Result.size(), "%10.*f", Decimals, Nudged);
+  Result.resize(static_cast<std::size_t>(Length));
+  return Cut255(Result);
+}
+
+std::string SizeText(int32_t Size) {
+  if (Size <= SizeUnit) return PadLeft(LongToStr(Size), SizeColumns, ' ') + 'b';
+  int64_t Divisor = SizeUnit;
+  char Unit = 'K';
+  for (const char Larger : {'M', 'G'}) {
+    if (Size <= Divisor * SizeStep) break;
+    Divisor *= SizeStep;
+    Unit = Larger;
+  }
+  const std::string Number = StripLeft(RealToStr(static_cast<double>(Size) / Divisor, 0), ' ');
+  return PadLeft(Number, SizeColumns, ' ') + Unit;
+}
+
+std::string YesNo(bool B) { return B ? "Yes" : "No "; }
+
+std::string CharsToStr(const void* Buf, uint8_t Len) {
+  const char* Bytes = static_cast<const char*>(Buf);
+  std::string Result;
+  for (std::size_t I = 0; I < Len && Bytes[I] != '\0'; ++I) Result += Bytes[I];
+  return Result;
 }
 
 }  // namespace zStrings
