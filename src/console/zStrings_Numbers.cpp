@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace zStrings {
@@ -29,6 +30,17 @@ int DigitValue(unsigned char C, int Base) {
     Value = C - 'A' + 10;
   }
   return Value < Base ? Value : -1;
+}
+
+// Value to hand to printf for Decimals places. printf rounds an exact half
+// to even; moved one step away from zero, a half rounds away from zero
+// instead (2.5 gives 3). Value is exactly halfway between two texts when
+// Value times 2 to the power Decimals + 1 is an odd integer.
+double HalvesAwayFromZero(double Value, uint8_t Decimals) {
+  const double Scaled = std::ldexp(Value, Decimals + 1);
+  if (!std::isfinite(Scaled) || std::fabs(std::fmod(Scaled, 2.0)) != 1.0) return Value;
+  const double Infinity = std::numeric_limits<double>::infinity();
+  return std::nextafter(Value, Value < 0 ? -Infinity : Infinity);
 }
 
 }  // namespace
@@ -112,9 +124,7 @@ std::string LongToHex(uint32_t Value, uint8_t Digits) {
 }
 
 std::string RealToStr(double Value, uint8_t Decimals) {
-  // printf rounds an exact half to even; one step away from zero makes
-  // halves round away from zero (2.5 gives 3).
-  const double Nudged = std::nextafter(Value, Value < 0 ? -HUGE_VAL : HUGE_VAL);
+  const double Nudged = HalvesAwayFromZero(Value, Decimals);
   const int Length = std::snprintf(nullptr, 0, "%10.*f", Decimals, Nudged);
   if (Length <= 0) return std::string();
   std::string Result(static_cast<std::size_t>(Length) + 1, '\0');

@@ -90,4 +90,130 @@ TEST(StrToLong, ShouldGiveZeroForTextThatIsNotOneInteger) {
   }
 }
 
+TEST(StrToLongDef, ShouldGiveZeroNotDefaultForNonNumbers) {
+  EXPECT_EQ(StrToLongDef("12", 5), 12);
+  EXPECT_EQ(StrToLongDef("x", 5), 0);
+  EXPECT_EQ(StrToLongDef("", -1), 0);
+}
+
+struct LongToText {
+  int32_t N;
+  std::string Expected;
+};
+
+TEST(NumberText, ShouldWriteDecimal) {
+  const LongToText Plain[] = {
+      {0, "0"}, {42, "42"}, {-1, "-1"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+  };
+  for (const LongToText& C : Plain) EXPECT_EQ(LongToStr(C.N), C.Expected) << "number " << C.N;
+
+  const LongToText Two[] = {
+      {7, "07"}, {0, "00"}, {12, "12"}, {123, "12"}, {-5, "-5"}, {-12, "-1"},
+  };
+  for (const LongToText& C : Two) EXPECT_EQ(TwoDigits(C.N), C.Expected) << "number " << C.N;
+}
+
+TEST(FormatThousands, ShouldGroupDigitsInThrees) {
+  const LongToText Cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {100000, "100,000"},
+      {1234567, "1,234,567"},
+      {INT32_MAX, "2,147,483,647"},
+      // The sign goes in front of the grouped digits.
+      {-1, "-1"},
+      {-100, "-100"},
+      {-999, "-999"},
+      {-1000, "-1,000"},
+      {-123456, "-123,456"},
+      {INT32_MIN, "-2,147,483,648"},
+  };
+  for (const LongToText& C : Cases) EXPECT_EQ(FormatThousands(C.N), C.Expected) << "number " << C.N;
+}
+
+TEST(HexText, ShouldWriteLowerCaseDigits) {
+  const std::pair<uint8_t, std::string> Bytes[] = {
+      {0x00, "00"}, {0x0F, "0f"}, {0x10, "10"}, {0xA5, "a5"}, {0xFF, "ff"},
+  };
+  for (const auto& [B, Expected] : Bytes) EXPECT_EQ(ByteToHex(B), Expected) << "byte " << int(B);
+
+  struct LongHexRow {
+    uint32_t Value;
+    uint8_t Digits;
+    std::string Expected;
+  };
+  const LongHexRow Longs[] = {
+      {0x1F, 4, "001f"},
+      {0xDEADBEEF, 8, "deadbeef"},
+      {0xDEADBEEF, 4, "beef"},
+      {0x12, 0, ""},
+      {0, 1, "0"},
+      {0xFFFFFFFF, 10, "00ffffffff"},
+  };
+  for (const LongHexRow& R : Longs) {
+    EXPECT_EQ(LongToHex(R.Value, R.Digits), R.Expected) << "value " << R.Value << ", " << int(R.Digits) << " digits";
+  }
+}
+
+TEST(RealToStr, ShouldRoundAndRightAlignInTenColumns) {
+  struct RealRow {
+    double Value;
+    uint8_t Decimals;
+    std::string Expected;
+  };
+  const RealRow Rows[] = {
+      {3.14159, 2, "      3.14"},
+      {7, 0, "         7"},
+      {-1.5, 1, "      -1.5"},
+      {0.001, 3, "     0.001"},
+      // Halves round away from zero.
+      {2.5, 0, "         3"},
+      {-2.5, 0, "        -3"},
+      {0.125, 2, "      0.13"},
+      // A longer text is not cut to ten.
+      {1234567890.5, 1, "1234567890.5"},
+  };
+  for (const RealRow& R : Rows) {
+    EXPECT_EQ(RealToStr(R.Value, R.Decimals), R.Expected) << "value " << R.Value << ", " << int(R.Decimals) << " decimals";
+  }
+  // But nothing grows past 255.
+  EXPECT_EQ(RealToStr(1e300, 0).size(), 255u);
+  EXPECT_EQ(RealToStr(1.0, 255), "1." + std::string(253, '0'));
+}
+
+TEST(SizeText, ShouldShowSizesInSixColumns) {
+  const LongToText Cases[] = {
+      {0, "    0b"},
+      {512, "  512b"},
+      {1000, " 1000b"},
+      {1001, "    1K"},
+      {2048, "    2K"},
+      {2500, "    3K"},
+      {999499, "  999K"},
+      {999500, " 1000K"},
+      {1000000, " 1000K"},
+      {1000001, "    1M"},
+      {1500000, "    2M"},
+      {1000000000, " 1000M"},
+      {1000000001, "    1G"},
+      {INT32_MAX, "    2G"},
+      {-5, "   -5b"},
+  };
+  for (const LongToText& C : Cases) EXPECT_EQ(SizeText(C.N), C.Expected) << "size " << C.N;
+}
+
+TEST(YesNo, ShouldGiveThreeCharacters) {
+  EXPECT_EQ(YesNo(true), "Yes");
+  EXPECT_EQ(YesNo(false), "No ");
+}
+
+TEST(CharsToStr, ShouldStopAtLenOrTheFirstZero) {
+  const char Buf[] = {'a', 'b', 'c', '\0', 'd', 'e', '\xFF'};
+  EXPECT_EQ(CharsToStr(Buf, 7), "abc");
+  EXPECT_EQ(CharsToStr(Buf, 2), "ab");
+  EXPECT_EQ(CharsToStr(Buf, 0), "");
+  EXPECT_EQ(CharsToStr(Buf + 4, 3), "de\xFF");
+}
+
 }  // namespace
