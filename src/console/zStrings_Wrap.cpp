@@ -29,10 +29,11 @@ std::string TakeLine(std::string& S, uint8_t Width, bool Justify) {
 std::string JustifyLine(const std::string& Line, uint8_t Width) {
   std::string Result = StripLeft(Line, ' ');
   if (!Result.empty() && Result.back() == ' ') Result.pop_back();
-  if (Result.empty() || Result.size() >= Width || Result.find(' ') == std::string::npos) return Result;
+  if (Result.empty() || Result.find(' ') == std::string::npos) return Result;
 
   // Padding starts after the first full stop, unless that ends the line,
-  // and goes round the line one fill per blank until it is Width long.
+  // and goes round the line one fill per blank until it is Width long; a
+  // line already Width or longer is left as it is.
   std::size_t At = Result.find('.');
   if (At == std::string::npos || At == Result.size() - 1) At = 0;
   while (Result.size() < Width) {
