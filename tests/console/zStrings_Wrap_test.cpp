@@ -29,6 +29,7 @@ TEST(TakeLine, ShouldTakeALineAndLeaveTheRest) {
       // Width 0 takes nothing.
       {"abc", 0, false, "", "abc"},
       {"abc", 0, true, "", "abc"},
+      {"a b", 0, false, "", "a b"},
       {"", 0, false, "", ""},
       {"The cat. It sat on the mat", 12, true, "The cat. " + F + "It", "sat on the mat"},
       {"abcdefgh", 4, true, "abcd", "efgh"},
