@@ -1,0 +1,65 @@
+// The local date and time, and conversions between a date-time record,
+// the MS-DOS packed date-time, the Julian Day Number, Unix time, date
+// texts with two-digit years, and durations in seconds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zDateTime {
+
+struct TDateStamp {
+  uint16_t Year;   // full year, such as 2026
+  uint16_t Month;  // 1-12
+  uint16_t Day;    // 1-31
+  uint16_t Hour;   // 0-23
+  uint16_t Min;    // 0-59
+  uint16_t Sec;    // 0-59
+};
+
+// Indexed 1-12; element 0 is a spare.
+inline constexpr const char* MonthNames[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// February has 28 here; the Unix conversions count 29 in a leap year.
+inline constexpr uint8_t MonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// One reading of the local clock. Every routine that needs "now" takes
+// all its fields from a single reading, so the date and the time agree.
+struct TClockReading {
+  TDateStamp Stamp;
+  uint16_t Sec100;  // hundredths, 0-99
+};
+
+// Replaces the clock (for tests); ResetClock goes back to local time.
+using TClockFunc = TClockReading (*)();
+void SetClock(TClockFunc Clock) noexcept;
+void ResetClock() noexcept;
+
+// Current date and time.
+void GetDateStamp(TDateStamp& DT);
+int32_t PackedNow();
+int32_t TodayJulian();
+int32_t SecondsToday();
+int32_t MinutesToday();
+
+// Conversions. A packed date-time holds the date in its upper 16 bits
+// (years since 1980, month, day) and the time in the lower 16 (hour,
+// minute, seconds / 2). Unix times carry no time zone.
+void DateToJulian(int32_t Year, int32_t Month, int32_t Day, int32_t& Julian);
+void JulianToDate(int32_t Julian, uint16_t& Year, uint16_t& Month, uint16_t& Day);
+void UnpackStamp(int32_t Packed, TDateStamp& DT);
+void UnixToStamp(int32_t Unix, TDateStamp& DT);
+void StampToUnix(const TDateStamp& DT, int32_t& Unix);
+int32_t StampToUnixJD(const TDateStamp& DT);
+int32_t PackedToUnix(int32_t Packed);
+
+// Day of the week of the packed date: 0 Saturday, 1 Sunday ... 6 Friday.
+uint8_t PackedWeekday(int32_t Packed);
+
+// A deadline Centisecs from now, counted in centiseconds from the start
+// of the current hour, and whether it has passed. A deadline more than
+// 65536 centiseconds ahead is taken to mean the hour has turned since.
+int32_t TimerStart(int32_t Centisecs);
+bool TimerUp(int32_t Deadline);
+
+}  // namespace zDateTime

@@ -1,0 +1,281 @@
+#include "zDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+using namespace zDateTime;
+
+namespace {
+
+std::string Show(const TDateStamp& DT) {
+  char Text[40];
+  std::snprintf(Text, sizeof Text, "%04u-%02u-%02u %02u:%02u:%02u", DT.Year, DT.Month, DT.Day, DT.Hour,
+                DT.Min, DT.Sec);
+  return Text;
+}
+
+TDateStamp Stamp(uint16_t Year, uint16_t Month, uint16_t Day, uint16_t Hour = 0, uint16_t Min = 0,
+                 uint16_t Sec = 0) {
+  return TDateStamp{Year, Month, Day, Hour, Min, Sec};
+}
+
+// The MS-DOS (FAT) date and time format, written out field by field.
+int32_t Packed(int Year, int Month, int Day, int Hour = 0, int Min = 0, int Sec = 0) {
+  const uint32_t Date = uint32_t(Year - 1980) << 9 | uint32_t(Month) << 5 | uint32_t(Day);
+  const uint32_t Time = uint32_t(Hour) << 11 | uint32_t(Min) << 5 | uint32_t(Sec / 2);
+  return static_cast<int32_t>(Date << 16 | Time);
+}
+
+// The clock the tests set: it hands out Readings in turn (the last one
+// again when they run out) and counts how often it was read.
+std::vector<TClockReading> Readings;
+std::size_t ReadCount = 0;
+
+TClockReading TestClock() {
+  const TClockReading R = Readings[ReadCount < Readings.size() ? ReadCount : Readings.size() - 1];
+  ++ReadCount;
+  return R;
+}
+
+class DateTime : public ::testing::Test {
+ protected:
+  void SetUp() override { SetNow({{Stamp(2026, 12, 14, 16, 5, 9), 37}}); }
+  void TearDown() override { ResetClock(); }
+
+  static void SetNow(std::vector<TClockReading> Sequence) {
+    Readings = std::move(Sequence);
+    ReadCount = 0;
+    SetClock(TestClock);
+  }
+};
+
+TEST_F(DateTime, ShouldConvertDatesToJulianDayNumbers) {
+  struct JulianCase {
+    int32_t Year, Month, Day;
+    int32_t Julian;
+  };
+  const JulianCase Cases[] = {
+      {1970, 1, 1, 2440588}, {2000, 1, 1, 2451545}, {2000, 2, 29, 2451604}, {2000, 3, 1, 2451605},
+      {1, 1, 1, 1721426},    {1600, 2, 29, 2305507}, {1900, 2, 28, 2415079}, {1900, 3, 1, 2415080},
+      {2024, 3, 1, 2460371}, {9999, 12, 31, 5373484},
+  };
+  for (const JulianCase& C : Cases) {
+    const std::string Row = Show(Stamp(C.Year, C.Month, C.Day));
+    int32_t Julian = 0;
+    DateToJulian(C.Year, C.Month, C.Day, Julian);
+    EXPECT_EQ(Julian, C.Julian) << Row;
+    uint16_t Year = 0, Month = 0, Day = 0;
+    JulianToDate(C.Julian, Year, Month, Day);
+    EXPECT_EQ(Show(Stamp(Year, Month, Day)), Row) << C.Julian;
+  }
+}
+
+TEST_F(DateTime, ShouldGiveTheNextDateForTheNextJulianDay) {
+  // Every day from 0001-01-01 to 9999-12-31: the dates follow each other
+  // and convert back to the same number.
+  uint16_t Year = 0, Month = 0, Day = 0;
+  JulianToDate(1721426, Year, Month, Day);
+  ASSERT_EQ(Show(Stamp(Year, Month, Day)), "0001-01-01 00:00:00");
+  for (int32_t J = 1721427; J <= 5373484; ++J) {
+    uint16_t Y = 0, M = 0, D = 0;
+    JulianToDate(J, Y, M, D);
+    const bool NextDay = Y == Year && M == Month && D == Day + 1;
+    const bool NextMonth = Y == Year && M == Month + 1 && D == 1;
+    const bool NextYear = Y == Year + 1 && M == 1 && D == 1 && Month == 12;
+    ASSERT_TRUE(NextDay || NextMonth || NextYear) << J << " gives " << Show(Stamp(Y, M, D));
+    int32_t Back = 0;
+    DateToJulian(Y, M, D, Back);
+    ASSERT_EQ(Back, J) << Show(Stamp(Y, M, D));
+    Year = Y;
+    Month = M;
+    Day = D;
+  }
+  EXPECT_EQ(Show(Stamp(Year, Month, Day)), "9999-12-31 00:00:00");
+}
+
+TEST_F(DateTime, ShouldConvertUnixTimes) {
+  struct UnixCase {
+    int32_t Unix;
+    TDateStamp DT;
+  };
+  const UnixCase Cases[] = {
+      {0, Stamp(1970, 1, 1)},
+      {94608000, Stamp(1972, 12, 31)},  // the last day of a leap year
+      {94694400, Stamp(1973, 1, 1)},
+      {68169599, Stamp(1972, 2, 28, 23, 59, 59)},
+      {68169600, Stamp(1972, 2, 29)},
+      {951868800, Stamp(2000, 3, 1)},
+      {1797206709, Stamp(2026, 12, 14, 0, 5, 9)},
+      {2147483647, Stamp(2038, 1, 19, 3, 14, 7)},
+      // Before 1970, outside what callers pass, still a real date.
+      {-1, Stamp(1969, 12, 31, 23, 59, 59)},
+      {-2147483647 - 1, Stamp(1901, 12, 13, 20, 45, 52)},
+  };
+  for (const UnixCase& C : Cases) {
+    TDateStamp DT{};
+    UnixToStamp(C.Unix, DT);
+    EXPECT_EQ(Show(DT), Show(C.DT)) << C.Unix;
+    int32_t Unix = 0;
+    StampToUnix(C.DT, Unix);
+    EXPECT_EQ(Unix, C.Unix) << Show(C.DT);
+    EXPECT_EQ(StampToUnixJD(C.DT), C.Unix) << Show(C.DT);
+  }
+}
+
+TEST_F(DateTime, ShouldMatchThePlatformForTheWhole32BitRange) {
+  // gmtime_r is the reference; the stride is not a whole number of days,
+  // so the times of day vary too.
+  for (int64_t U = -2147483648LL; U <= 2147483647LL; U += 86400 * 7 + 3607) {
+    const int32_t Unix = static_cast<int32_t>(U);
+    const time_t T = Unix;
+    tm Utc{};
+    ASSERT_NE(gmtime_r(&T, &Utc), nullptr);
+    const TDateStamp Expected = Stamp(Utc.tm_year + 1900, Utc.tm_mon + 1, Utc.tm_mday, Utc.tm_hour, Utc.tm_min,
+                                      Utc.tm_sec);
+    TDateStamp DT{};
+    UnixToStamp(Unix, DT);
+    ASSERT_EQ(Show(DT), Show(Expected)) << Unix;
+    int32_t Back = 0;
+    StampToUnix(DT, Back);
+    ASSERT_EQ(Back, Unix) << Show(DT);
+    ASSERT_EQ(StampToUnixJD(DT), Unix) << Show(DT);
+  }
+}
+
+TEST_F(DateTime, ShouldUnpackPackedDateTimes) {
+  struct PackedCase {
+    int32_t Packed;
+    TDateStamp DT;
+  };
+  const PackedCase Cases[] = {
+      {Packed(1980, 1, 1), Stamp(1980, 1, 1)},
+      {Packed(2026, 12, 14, 16, 5, 8), Stamp(2026, 12, 14, 16, 5, 8)},
+      {Packed(2026, 12, 14, 16, 5, 9), Stamp(2026, 12, 14, 16, 5, 8)},  // the odd second is dropped
+      {Packed(2107, 12, 31, 23, 59, 58), Stamp(2107, 12, 31, 23, 59, 58)},  // the top bit set
+  };
+  for (const PackedCase& C : Cases) {
+    TDateStamp DT{};
+    UnpackStamp(C.Packed, DT);
+    EXPECT_EQ(Show(DT), Show(C.DT)) << std::hex << C.Packed;
+  }
+  EXPECT_EQ(PackedToUnix(Packed(2000, 3, 1)), 951868800);
+  EXPECT_EQ(PackedToUnix(Packed(2026, 12, 14, 0, 5, 9)), 1797206708);
+}
+
+TEST_F(DateTime, ShouldNameTheWeekdayFromSaturday) {
+  struct WeekdayCase {
+    int32_t Packed;
+    uint8_t Weekday;
+  };
+  const WeekdayCase Cases[] = {
+      {Packed(2000, 1, 1), 0},  {Packed(2000, 2, 29), 3}, {Packed(2000, 3, 1), 4},
+      {Packed(2024, 3, 1), 6},  {Packed(1980, 1, 1), 3},  {Packed(2026, 12, 14, 16, 5, 9), 2},
+      {Packed(2079, 1, 1), 1},
+  };
+  for (const WeekdayCase& C : Cases) {
+    TDateStamp DT{};
+    UnpackStamp(C.Packed, DT);
+    EXPECT_EQ(PackedWeekday(C.Packed), C.Weekday) << Show(DT);
+  }
+}
+
+TEST_F(DateTime, ShouldReadNowFromTheClock) {
+  TDateStamp DT{};
+  GetDateStamp(DT);
+  EXPECT_EQ(Show(DT), "2026-12-14 16:05:09");
+  EXPECT_EQ(PackedNow(), Packed(2026, 12, 14, 16, 5, 8));
+  EXPECT_EQ(TodayJulian(), 2461389);
+  EXPECT_EQ(SecondsToday(), 16 * 3600 + 5 * 60 + 9);
+  EXPECT_EQ(MinutesToday(), 16 * 60 + 5);
+}
+
+TEST_F(DateTime, ShouldTakeDateAndTimeFromOneReading) {
+  // The clock turns midnight between two readings: a routine that read
+  // it twice would pair the old date with the new time.
+  const std::vector<TClockReading> AcrossMidnight = {
+      {Stamp(2026, 12, 31, 23, 59, 59), 99},
+      {Stamp(2027, 1, 1, 0, 0, 0), 0},
+  };
+  struct NowCase {
+    const char* Routine;
+    std::string (*Read)();
+    std::string Expected;
+  };
+  const NowCase Cases[] = {
+      {"GetDateStamp",
+       [] {
+         TDateStamp DT{};
+         GetDateStamp(DT);
+         return Show(DT);
+       },
+       "2026-12-31 23:59:59"},
+      {"PackedNow",
+       [] {
+         TDateStamp DT{};
+         UnpackStamp(PackedNow(), DT);
+         return Show(DT);
+       },
+       "2026-12-31 23:59:58"},
+      {"TodayJulian", [] { return std::to_string(TodayJulian()); }, "2461406"},
+      {"SecondsToday", [] { return std::to_string(SecondsToday()); }, "86399"},
+      {"MinutesToday", [] { return std::to_string(MinutesToday()); }, "1439"},
+      {"TimerStart", [] { return std::to_string(TimerStart(0)); }, "359999"},
+  };
+  for (const NowCase& C : Cases) {
+    SetNow(AcrossMidnight);
+    EXPECT_EQ(C.Read(), C.Expected) << C.Routine;
+    EXPECT_EQ(ReadCount, 1u) << C.Routine;
+  }
+}
+
+TEST_F(DateTime, ShouldTimeInCentisecondsWithinTheHour) {
+  struct TimerCase {
+    const char* What;
+    TClockReading Start;
+    int32_t Centisecs;
+    int32_t Deadline;
+    TClockReading Now;
+    bool Up;
+  };
+  const TClockReading TenPast{Stamp(2026, 12, 14, 16, 10, 0), 0};
+  const TClockReading HourEnd{Stamp(2026, 12, 14, 16, 59, 59), 0};
+  const TimerCase Cases[] = {
+      {"just before", TenPast, 500, 60500, {Stamp(2026, 12, 14, 16, 10, 4), 99}, false},
+      {"on time", TenPast, 500, 60500, {Stamp(2026, 12, 14, 16, 10, 5), 0}, true},
+      {"after the hour turned, early", HourEnd, 200, 360100, {Stamp(2026, 12, 14, 17, 0, 0), 50}, false},
+      {"after the hour turned, on time", HourEnd, 200, 360100, {Stamp(2026, 12, 14, 17, 0, 1), 0}, true},
+      // More than 65536 ahead reads as a turned hour: up at once.
+      {"a long interval", TenPast, 70000, 130000, TenPast, true},
+      {"just within the window", TenPast, 65536, 125536, TenPast, false},
+  };
+  for (const TimerCase& C : Cases) {
+    SetNow({C.Start});
+    EXPECT_EQ(TimerStart(C.Centisecs), C.Deadline) << C.What;
+    SetNow({C.Now});
+    EXPECT_EQ(TimerUp(C.Deadline), C.Up) << C.What;
+  }
+}
+
+TEST_F(DateTime, ShouldReadTheLocalClockAfterReset) {
+  ResetClock();
+  const time_t Before = time(nullptr);
+  TDateStamp DT{};
+  GetDateStamp(DT);
+  const time_t After = time(nullptr);
+  // The reading lies between two readings of the platform's local time.
+  tm Local{};
+  localtime_r(&Before, &Local);
+  const TDateStamp First = Stamp(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday, Local.tm_hour,
+                                 Local.tm_min, Local.tm_sec);
+  localtime_r(&After, &Local);
+  const TDateStamp Last = Stamp(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday, Local.tm_hour,
+                                Local.tm_min, Local.tm_sec);
+  EXPECT_GE(Show(DT), Show(First));
+  EXPECT_LE(Show(DT), Show(Last));
+}
+
+}  // namespace
