@@ -183,6 +183,17 @@ uint8_t PackedWeekday(int32_t Packed) {
   return static_cast<uint8_t>(Day < 0 ? Day + 7 : Day);
 }
 
+int32_t DaysAgo(int32_t Value, uint8_t Kind) {
+  if (Kind == 1) return Wrap(int64_t{TodayJulian()} - Value);
+  if (Kind == 2) {
+    // The full year straight from the packed date: no two-digit detour.
+    TDateStamp DT;
+    UnpackStamp(Value, DT);
+    return Wrap(int64_t{TodayJulian()} - JulianOf(DT));
+  }
+  return 0;
+}
+
 int32_t TimerStart(int32_t Centisecs) { return Wrap(int64_t{HourCentisecs(Clock())} + Centisecs); }
 
 bool TimerUp(int32_t Deadline) {

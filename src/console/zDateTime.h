@@ -56,6 +56,10 @@ int32_t PackedToUnix(int32_t Packed);
 // Day of the week of the packed date: 0 Saturday, 1 Sunday ... 6 Friday.
 uint8_t PackedWeekday(int32_t Packed);
 
+// Days from a date to today. Kind 1: Value is a Julian Day Number;
+// kind 2: a packed date-time. Any other kind gives 0.
+int32_t DaysAgo(int32_t Value, uint8_t Kind);
+
 // A deadline Centisecs from now, counted in centiseconds from the start
 // of the current hour, and whether it has passed. A deadline more than
 // 65536 centiseconds ahead is taken to mean the hour has turned since.

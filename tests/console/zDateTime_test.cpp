@@ -193,6 +193,28 @@ TEST_F(DateTime, ShouldReadNowFromTheClock) {
   EXPECT_EQ(MinutesToday(), 16 * 60 + 5);
 }
 
+TEST_F(DateTime, ShouldCountDaysAgo) {
+  struct AgoCase {
+    int32_t Value;
+    uint8_t Kind;
+    int32_t Days;
+  };
+  const AgoCase Cases[] = {
+      {2461389, 1, 0},
+      {2461379, 1, 10},
+      {2461399, 1, -10},
+      {Packed(2026, 12, 4, 23, 59, 58), 2, 10},
+      {Packed(2026, 12, 14), 2, 0},
+      {Packed(2025, 12, 14), 2, 365},  // years from 2020 on keep their century
+      {Packed(2019, 12, 14), 2, 2557},
+      {Packed(1980, 1, 1), 2, 2461389 - 2444240},
+      {Packed(2026, 12, 4), 3, 0},
+  };
+  for (const AgoCase& C : Cases) {
+    EXPECT_EQ(DaysAgo(C.Value, C.Kind), C.Days) << "value " << C.Value << " kind " << int(C.Kind);
+  }
+}
+
 TEST_F(DateTime, ShouldTakeDateAndTimeFromOneReading) {
   // The clock turns midnight between two readings: a routine that read
   // it twice would pair the old date with the new time.
@@ -224,6 +246,8 @@ TEST_F(DateTime, ShouldTakeDateAndTimeFromOneReading) {
       {"SecondsToday", [] { return std::to_string(SecondsToday()); }, "86399"},
       {"MinutesToday", [] { return std::to_string(MinutesToday()); }, "1439"},
       {"TimerStart", [] { return std::to_string(TimerStart(0)); }, "359999"},
+      {"TimerUp", [] { return std::string(TimerUp(359999) ? "up" : "waiting"); }, "up"},
+      {"DaysAgo", [] { return std::to_string(DaysAgo(2461405, 1)); }, "1"},
   };
   for (const NowCase& C : Cases) {
     SetNow(AcrossMidnight);
