@@ -2,7 +2,11 @@
 
 #include <ctime>
 
+#include "zStrings.h"
+
 namespace zDateTime {
+
+using namespace zStrings;
 
 namespace {
 
@@ -17,7 +21,7 @@ TClockReading LocalClock() {
   R.Stamp.Day = static_cast<uint16_t>(Local.tm_mday);
   R.Stamp.Hour = static_cast<uint16_t>(Local.tm_hour);
   R.Stamp.Min = static_cast<uint16_t>(Local.tm_min);
-  R.Stamp.Sec = static_cast<uint16_t>(Local.tm_sec > 59 ? 59 : Local.tm_sec);  // leap second
+  R.Stamp.Sec = static_cast<uint16_t>(Local.tm_sec > 59 ? 59 : Local.tm_sec);  // a leap second reads as 59
   R.Sec100 = static_cast<uint16_t>(Now.tv_nsec / 10000000);
   return R;
 }
@@ -52,6 +56,62 @@ int64_t DaysInMonth(int64_t Year, int Month) {
 
 // Centiseconds since the start of the hour of a reading.
 int32_t HourCentisecs(const TClockReading& R) { return R.Stamp.Min * 6000 + R.Stamp.Sec * 100 + R.Sec100; }
+
+// Characters Pos..Pos+Len-1 of S, 1-based; fewer or none past its end.
+std::string Chars(const std::string& S, std::size_t Pos, std::size_t Len) {
+  if (Pos > S.size()) return "";
+  return S.substr(Pos - 1, Len);
+}
+
+struct TDateFields {
+  int32_t Month;
+  int32_t Day;
+  int32_t Year;  // two digits
+};
+
+TDateFields ReadDateStr(const std::string& S) {
+  return {StrToLong(Chars(S, 1, 2)), StrToLong(Chars(S, 4, 2)), StrToLong(Chars(S, 7, 2))};
+}
+
+// Two digits of the year, its third and fourth characters.
+std::string ShortYear(int32_t Year) { return Chars(LongToStr(Year), 3, 2); }
+
+std::string DateText(int32_t Year, int32_t Month, int32_t Day, uint8_t Format) {
+  const std::string YY = ShortYear(Year);
+  const std::string MM = TwoDigits(Month);
+  const std::string DD = TwoDigits(Day);
+  switch (Format) {
+    case 1:
+      return MM + "/" + DD + "/" + YY;
+    case 2:
+      return DD + "/" + MM + "/" + YY;
+    case 3:
+      return YY + "/" + MM + "/" + DD;
+    default:
+      return "";
+  }
+}
+
+// Hour 0 is 12 a.m., hour 12 is 12 p.m.; the letter follows the minutes.
+std::string TwelveHourText(int32_t Hour, int32_t Min) {
+  const int32_t Shown = Hour % 12 == 0 ? 12 : Hour % 12;
+  return TwoDigits(Shown) + ":" + TwoDigits(Min) + (Hour < 12 ? "a" : "p");
+}
+
+std::string TimeText(const TDateStamp& DT, uint8_t Format) {
+  switch (Format) {
+    case 0:
+      return TwoDigits(DT.Hour) + ":" + TwoDigits(DT.Min);
+    case 1:
+      return TwelveHourText(DT.Hour, DT.Min);
+    case 2:
+      return TwoDigits(DT.Hour) + ":" + TwoDigits(DT.Min) + ":" + TwoDigits(DT.Sec);
+    default:
+      return "";
+  }
+}
+
+std::string ZeroFilled(int32_t Value) { return FillLeft(LongToStr(Value), '0', 2); }
 
 constexpr int32_t UnixEpochJulian = 2440588;  // 1970-01-01
 constexpr int64_t SecsPerDay = 86400;         // 24 * 60 * 60
@@ -175,6 +235,28 @@ int32_t PackedToUnix(int32_t Packed) {
   return StampToUnixJD(DT);
 }
 
+int32_t DateStrToJulian(const std::string& S) {
+  const TDateFields F = ReadDateStr(S);
+  const int32_t Year = F.Year < 20 ? 2000 + F.Year : 1900 + F.Year;
+  int32_t Julian;
+  DateToJulian(Year, F.Month, F.Day, Julian);
+  return Julian;
+}
+
+int32_t DateStrToPacked(const std::string& S) {
+  const TDateFields F = ReadDateStr(S);
+  const int32_t Year = F.Year < 80 ? 2000 + F.Year : 1900 + F.Year;
+  return PackStamp(TDateStamp{static_cast<uint16_t>(Year), static_cast<uint16_t>(F.Month),
+                              static_cast<uint16_t>(F.Day), 0, 0, 0});
+}
+
+bool ValidDateStr(const std::string& S) {
+  const TDateFields F = ReadDateStr(S);
+  const uint8_t Month = static_cast<uint8_t>(F.Month);
+  const uint8_t Day = static_cast<uint8_t>(F.Day);
+  return Month >= 1 && Month <= 12 && Day >= 1 && Day <= 31;
+}
+
 uint8_t PackedWeekday(int32_t Packed) {
   TDateStamp DT;
   UnpackStamp(Packed, DT);
@@ -201,5 +283,81 @@ bool TimerUp(int32_t Deadline) {
   if (Now < int64_t{Deadline} - 65536) Now += 360000;  // the hour has turned: 60 * 6000
   return Now >= Deadline;
 }
+
+// Every replacement but the month's name is digits only, so no step
+// finds a token in the text an earlier step put in.
+std::string FormatDateMask(const TDateStamp& DT, const std::string& Mask) {
+  const std::string Y4 = LongToStr(DT.Year).substr(0, 4);
+  std::string S = ReplaceAll(Mask, "YYYY", Y4);
+  S = ReplaceAll(S, "YY", Chars(Y4, 3, 2));
+  S = ReplaceAll(S, "MM", TwoDigits(DT.Month));
+  S = ReplaceAll(S, "DD", TwoDigits(DT.Day));
+  S = ReplaceAll(S, "HH", TwoDigits(DT.Hour));
+  S = ReplaceAll(S, "II", TwoDigits(DT.Min));
+  S = ReplaceAll(S, "SS", TwoDigits(DT.Sec));
+  return ReplaceAll(S, "NNN", DT.Month >= 1 && DT.Month <= 12 ? MonthNames[DT.Month] : "");
+}
+
+std::string PackedDateStr(int32_t Packed, uint8_t Format) {
+  TDateStamp DT;
+  UnpackStamp(Packed, DT);
+  return DateText(DT.Year, DT.Month, DT.Day, Format);
+}
+
+std::string JulianDateStr(int32_t Julian, uint8_t Format) {
+  uint16_t Year, Month, Day;
+  JulianToDate(Julian, Year, Month, Day);
+  return DateText(Year, Month, Day, Format);
+}
+
+std::string PackedTimeStr(int32_t Packed, bool AmPm) { return PackedTimeFmt(Packed, AmPm ? 1 : 0); }
+
+std::string PackedTimeFmt(int32_t Packed, uint8_t Format) {
+  TDateStamp DT;
+  UnpackStamp(Packed, DT);
+  return TimeText(DT, Format);
+}
+
+std::string UnixTimeDateStr(int32_t Unix) {
+  TDateStamp DT;
+  UnixToStamp(Unix, DT);
+  return ZeroPad2(DT.Hour) + ":" + ZeroPad2(DT.Min) + " " + PadNumber(DT.Day, 2) + "-" + PadNumber(DT.Month, 2) +
+         "-" + PadNumber(DT.Year, 4);
+}
+
+std::string UnixDateStr(int32_t Unix) {
+  TDateStamp DT;
+  UnixToStamp(Unix, DT);
+  return PadNumber(DT.Day, 2) + "-" + PadNumber(DT.Month, 2) + "-" + PadNumber(DT.Year, 4);
+}
+
+std::string SecsToHM(int32_t Secs) { return TwoDigits(Secs / 3600) + ":" + TwoDigits(Secs / 60 % 60); }
+
+std::string SecsToHHMM(int32_t Secs) { return ZeroFilled(Secs / 3600) + ":" + ZeroFilled(Secs / 60 % 60); }
+
+std::string SecsToHHMMSS(int32_t Secs) {
+  return ZeroFilled(Secs / 3600) + ":" + ZeroFilled(Secs / 60 % 60) + ":" + ZeroFilled(Secs % 60);
+}
+
+std::string SecsToMMSS(int32_t Secs) { return ZeroFilled(Secs / 60) + ":" + ZeroFilled(Secs % 60); }
+
+std::string SecsToDHMS(int32_t Secs) {
+  return LongToStr(Secs / 86400) + "d " + LongToStr(Secs / 3600 % 24) + "h " + LongToStr(Secs / 60 % 60) + "m " +
+         LongToStr(Secs % 60) + "s";
+}
+
+std::string ZeroPad2(int32_t Value) { return PadLeft(LongToStr(Value), 2, '0'); }
+
+std::string PadNumber(int32_t Value, int32_t Width) {
+  constexpr std::size_t Kept = 10;
+  const std::string Digits = LongToStr(Value);
+  // Every blank of the right alignment is a "0"; only the first 10
+  // characters are kept, so more than 10 zeros in front are never needed.
+  const int64_t Zeros = int64_t{Width} - static_cast<int64_t>(Digits.size());
+  const std::size_t Fill = Zeros <= 0 ? 0 : Zeros >= int64_t{Kept} ? Kept : static_cast<std::size_t>(Zeros);
+  return (std::string(Fill, '0') + Digits).substr(0, Kept);
+}
+
+int32_t ValLong(const std::string& S) { return StrToLong(S); }
 
 }  // namespace zDateTime

@@ -53,6 +53,16 @@ void StampToUnix(const TDateStamp& DT, int32_t& Unix);
 int32_t StampToUnixJD(const TDateStamp& DT);
 int32_t PackedToUnix(int32_t Packed);
 
+// Date texts MM/DD/YY: month in characters 1-2, day in 4-5, year in 7-8;
+// the characters between are not looked at. A year below 20 is 20YY, any
+// other 19YY for DateStrToJulian; the same with 80 for DateStrToPacked,
+// whose time is 00:00:00.
+int32_t DateStrToJulian(const std::string& S);
+int32_t DateStrToPacked(const std::string& S);
+// Month 1-12 and day 1-31; neither the year nor the month's length is
+// looked at.
+bool ValidDateStr(const std::string& S);
+
 // Day of the week of the packed date: 0 Saturday, 1 Sunday ... 6 Friday.
 uint8_t PackedWeekday(int32_t Packed);
 
@@ -65,5 +75,38 @@ int32_t DaysAgo(int32_t Value, uint8_t Kind);
 // 65536 centiseconds ahead is taken to mean the hour has turned since.
 int32_t TimerStart(int32_t Centisecs);
 bool TimerUp(int32_t Deadline);
+
+// Texts. FormatDateMask replaces, ignoring case, YYYY (the year), YY (its
+// third and fourth digits), MM, DD, HH, II (minutes), SS and NNN (the
+// month's name) wherever they stand in Mask.
+std::string FormatDateMask(const TDateStamp& DT, const std::string& Mask);
+// Date format 1 is MM/DD/YY, 2 DD/MM/YY, 3 YY/MM/DD; any other gives ''.
+std::string PackedDateStr(int32_t Packed, uint8_t Format);
+std::string JulianDateStr(int32_t Julian, uint8_t Format);
+// HH:MM, or with AmPm the 12-hour form: "12:05a", "01:30p".
+std::string PackedTimeStr(int32_t Packed, bool AmPm);
+// Format 0 HH:MM, 1 the 12-hour form, 2 HH:MM:SS; any other gives ''.
+std::string PackedTimeFmt(int32_t Packed, uint8_t Format);
+// "HH:MM DD-MM-YYYY" and "DD-MM-YYYY".
+std::string UnixTimeDateStr(int32_t Unix);
+std::string UnixDateStr(int32_t Unix);
+
+// Durations of Secs >= 0. Hours are not wrapped at 24, nor minutes at 60
+// in SecsToMMSS; a two-digit field keeps the first two digits of a longer
+// number (100 hours show as "10").
+std::string SecsToHM(int32_t Secs);
+std::string SecsToHHMM(int32_t Secs);
+std::string SecsToHHMMSS(int32_t Secs);
+std::string SecsToMMSS(int32_t Secs);
+std::string SecsToDHMS(int32_t Secs);  // "1d 1h 1m 1s"
+
+// Value in two columns, "0" in front of one digit ("07"); a longer text
+// keeps its first two characters.
+std::string ZeroPad2(int32_t Value);
+// Value right-aligned in Width columns with "0" for the leading blanks
+// ("0005"), at most 10 characters kept; a wider Value is not cut to Width.
+std::string PadNumber(int32_t Value, int32_t Width);
+// zStrings::StrToLong.
+int32_t ValLong(const std::string& S);
 
 }  // namespace zDateTime

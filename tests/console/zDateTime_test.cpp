@@ -183,6 +183,214 @@ TEST_F(DateTime, ShouldNameTheWeekdayFromSaturday) {
   }
 }
 
+TEST_F(DateTime, ShouldFillDateMasks) {
+  struct MaskCase {
+    TDateStamp DT;
+    std::string Mask;
+    std::string Expected;
+  };
+  const TDateStamp Dec14 = Stamp(2026, 12, 14, 16, 5, 9);
+  const MaskCase Cases[] = {
+      {Dec14, "dd/mm/yyyy", "14/12/2026"},
+      {Dec14, "hh:II", "16:05"},
+      {Dec14, "YY-MM-DD NNN", "26-12-14 Dec"},
+      {Dec14, "HH:ii:ss", "16:05:09"},
+      {Dec14, "YYYYY", "2026Y"},
+      {Dec14, "Mm/dD/yY", "12/14/26"},
+      {Dec14, "DDNNN", "14Dec"},
+      {Dec14, "nnn", "Dec"},
+      {Dec14, "no tokens here", "no tokens here"},
+      {Stamp(2026, 1, 2, 3, 4, 5), "DD.MM. HH:II:SS", "02.01. 03:04:05"},
+      {Stamp(2026, 13, 1), "[NNN]", "[]"},
+      {Stamp(2026, 0, 1), "[NNN] MM", "[] 00"},
+      {Stamp(999, 5, 1), "YYYY|YY", "999|9"},
+      {Stamp(65535, 5, 1), "YYYY|YY", "6553|53"},
+  };
+  for (const MaskCase& C : Cases) {
+    EXPECT_EQ(FormatDateMask(C.DT, C.Mask), C.Expected) << Show(C.DT) << " mask \"" << C.Mask << "\"";
+  }
+}
+
+TEST_F(DateTime, ShouldWriteDateTexts) {
+  struct DateTextCase {
+    const char* Routine;
+    std::string (*Write)(int32_t, uint8_t);
+    int32_t Value;
+    uint8_t Format;
+    std::string Expected;
+  };
+  const int32_t Dec14 = Packed(2026, 12, 14, 16, 5, 9);
+  const DateTextCase Cases[] = {
+      {"PackedDateStr", PackedDateStr, Dec14, 1, "12/14/26"},
+      {"PackedDateStr", PackedDateStr, Dec14, 2, "14/12/26"},
+      {"PackedDateStr", PackedDateStr, Dec14, 3, "26/12/14"},
+      {"PackedDateStr", PackedDateStr, Packed(2000, 1, 2), 1, "01/02/00"},
+      {"PackedDateStr", PackedDateStr, Dec14, 4, ""},
+      {"JulianDateStr", JulianDateStr, 2451545, 1, "01/01/00"},
+      {"JulianDateStr", JulianDateStr, 2461389, 2, "14/12/26"},
+      {"JulianDateStr", JulianDateStr, 2440588, 3, "70/01/01"},
+      {"JulianDateStr", JulianDateStr, 2440588, 0, ""},
+  };
+  for (const DateTextCase& C : Cases) {
+    EXPECT_EQ(C.Write(C.Value, C.Format), C.Expected) << C.Routine << " " << C.Value << " format " << int(C.Format);
+  }
+}
+
+TEST_F(DateTime, ShouldWriteTimeTexts) {
+  struct TimeCase {
+    int Hour, Min, Sec;
+    std::string TwentyFour;
+    std::string Twelve;
+    std::string WithSeconds;
+  };
+  const TimeCase Cases[] = {
+      {0, 5, 0, "00:05", "12:05a", "00:05:00"},
+      {1, 0, 0, "01:00", "01:00a", "01:00:00"},
+      {11, 59, 58, "11:59", "11:59a", "11:59:58"},
+      {12, 5, 0, "12:05", "12:05p", "12:05:00"},
+      {13, 30, 0, "13:30", "01:30p", "13:30:00"},
+      {16, 5, 9, "16:05", "04:05p", "16:05:08"},
+      {23, 59, 59, "23:59", "11:59p", "23:59:58"},
+  };
+  for (const TimeCase& C : Cases) {
+    const int32_t P = Packed(2026, 12, 14, C.Hour, C.Min, C.Sec);
+    const std::string Row = std::to_string(C.Hour) + ":" + std::to_string(C.Min) + ":" + std::to_string(C.Sec);
+    EXPECT_EQ(PackedTimeStr(P, false), C.TwentyFour) << Row;
+    EXPECT_EQ(PackedTimeStr(P, true), C.Twelve) << Row;
+    EXPECT_EQ(PackedTimeFmt(P, 0), C.TwentyFour) << Row;
+    EXPECT_EQ(PackedTimeFmt(P, 1), C.Twelve) << Row;
+    EXPECT_EQ(PackedTimeFmt(P, 2), C.WithSeconds) << Row;
+    EXPECT_EQ(PackedTimeFmt(P, 3), "") << Row;
+  }
+}
+
+TEST_F(DateTime, ShouldReadDateTexts) {
+  struct DateStrCase {
+    std::string Text;
+    int32_t Julian;
+    int32_t Packed;
+  };
+  const DateStrCase Cases[] = {
+      {"12/14/26", 2424864, Packed(2026, 12, 14)},  // 1926 as a Julian day
+      {"12-14-26", 2424864, Packed(2026, 12, 14)},  // the separators are not looked at
+      {"01/01/19", 2458485, Packed(2019, 1, 1)},
+      {"01/01/20", 2422325, Packed(2020, 1, 1)},  // 20: 1920 as a Julian day, 2020 packed
+      {"01/01/79", 2443875, Packed(2079, 1, 1)},
+      {"01/01/80", 2444240, Packed(1980, 1, 1)},
+      {"02/31/01", 2451972, Packed(2001, 2, 31)},  // 2001-03-03 as a Julian day
+      {"12/14/2", 2452623, Packed(2002, 12, 14)},  // a one-digit year
+  };
+  for (const DateStrCase& C : Cases) {
+    EXPECT_EQ(DateStrToJulian(C.Text), C.Julian) << "\"" << C.Text << "\"";
+    EXPECT_EQ(DateStrToPacked(C.Text), C.Packed) << "\"" << C.Text << "\"";
+  }
+}
+
+TEST_F(DateTime, ShouldCheckMonthAndDayOfADateText) {
+  const std::pair<std::string, bool> Cases[] = {
+      {"12/31/99", true},  {"01/01/00", true},   {"02/31/01", true},  // not held against the month
+      {"1/ 5/xx", false},  {"13/01/01", false},  {"00/01/01", false}, {"01/00/01", false},
+      {"01/32/01", false}, {"-1/05/01", false},  {"ab/01/01", false}, {"", false},
+      {"1", false},        {"12/1", true},       {"$C/$1F", true},    {"01 01 01", true},
+  };
+  for (const auto& [Text, Valid] : Cases) {
+    EXPECT_EQ(ValidDateStr(Text), Valid) << "\"" << Text << "\"";
+  }
+}
+
+TEST_F(DateTime, ShouldReadMissingFieldsOfAShortTextAsZero) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {"", "00/00/00"},     {"1", "01/00/00"},       {"12/1", "12/01/00"},
+      {"12/14/", "12/14/00"}, {"ab/cd/ef", "00/00/00"},
+  };
+  for (const auto& [Short, Full] : Cases) {
+    EXPECT_EQ(DateStrToJulian(Short), DateStrToJulian(Full)) << "\"" << Short << "\"";
+    EXPECT_EQ(DateStrToPacked(Short), DateStrToPacked(Full)) << "\"" << Short << "\"";
+  }
+}
+
+TEST_F(DateTime, ShouldWriteUnixTimeTexts) {
+  struct UnixTextCase {
+    int32_t Unix;
+    std::string TimeDate;
+    std::string Date;
+  };
+  const UnixTextCase Cases[] = {
+      {0, "00:00 01-01-1970", "01-01-1970"},
+      {1797206709, "00:05 14-12-2026", "14-12-2026"},
+      {94608000 + 13 * 3600 + 7 * 60, "13:07 31-12-1972", "31-12-1972"},
+      {2147483647, "03:14 19-01-2038", "19-01-2038"},
+  };
+  for (const UnixTextCase& C : Cases) {
+    EXPECT_EQ(UnixTimeDateStr(C.Unix), C.TimeDate) << C.Unix;
+    EXPECT_EQ(UnixDateStr(C.Unix), C.Date) << C.Unix;
+  }
+}
+
+TEST_F(DateTime, ShouldWriteDurations) {
+  struct DurationCase {
+    const char* Routine;
+    std::string (*Write)(int32_t);
+    int32_t Secs;
+    std::string Expected;
+  };
+  const DurationCase Cases[] = {
+      {"SecsToHM", SecsToHM, 3661, "01:01"},
+      {"SecsToHM", SecsToHM, 0, "00:00"},
+      {"SecsToHM", SecsToHM, 90000, "25:00"},   // hours are not wrapped at 24
+      {"SecsToHM", SecsToHM, 360000, "10:00"},  // 100 hours: the first two digits
+      {"SecsToHHMM", SecsToHHMM, 3661, "01:01"},
+      {"SecsToHHMM", SecsToHHMM, 86399, "23:59"},
+      {"SecsToHHMM", SecsToHHMM, 360000, "10:00"},
+      {"SecsToHHMMSS", SecsToHHMMSS, 3661, "01:01:01"},
+      {"SecsToHHMMSS", SecsToHHMMSS, 90000, "25:00:00"},
+      {"SecsToHHMMSS", SecsToHHMMSS, 59, "00:00:59"},
+      {"SecsToMMSS", SecsToMMSS, 3599, "59:59"},
+      {"SecsToMMSS", SecsToMMSS, 3600, "60:00"},  // minutes are not wrapped at 60
+      {"SecsToMMSS", SecsToMMSS, 5, "00:05"},
+      {"SecsToDHMS", SecsToDHMS, 90061, "1d 1h 1m 1s"},
+      {"SecsToDHMS", SecsToDHMS, 0, "0d 0h 0m 0s"},
+      {"SecsToDHMS", SecsToDHMS, 86400 * 12 + 23 * 3600 + 59 * 60 + 59, "12d 23h 59m 59s"},
+  };
+  for (const DurationCase& C : Cases) {
+    EXPECT_EQ(C.Write(C.Secs), C.Expected) << C.Routine << "(" << C.Secs << ")";
+  }
+}
+
+TEST_F(DateTime, ShouldPadNumbers) {
+  struct PadCase {
+    int32_t Value;
+    int32_t Width;
+    std::string Expected;
+  };
+  const PadCase Cases[] = {
+      {5, 2, "05"},
+      {5, 4, "0005"},  // every leading blank, not only the first
+      {42, 5, "00042"},
+      {2026, 4, "2026"},
+      {12345, 4, "12345"},  // wider than Width: not cut
+      {5, 12, "0000000000"},
+      {5, 2147483647, "0000000000"},
+      {-2147483647 - 1, 2, "-214748364"},  // at most 10 characters
+      {5, 0, "5"},
+      {5, -3, "5"},
+  };
+  for (const PadCase& C : Cases) {
+    EXPECT_EQ(PadNumber(C.Value, C.Width), C.Expected) << C.Value << " in " << C.Width;
+  }
+  const std::pair<int32_t, std::string> TwoColumns[] = {{7, "07"}, {0, "00"}, {42, "42"}, {123, "12"}};
+  for (const auto& [Value, Expected] : TwoColumns) {
+    EXPECT_EQ(ZeroPad2(Value), Expected) << Value;
+  }
+}
+
+TEST_F(DateTime, ShouldReadNumbersAsStrToLongDoes) {
+  const std::pair<std::string, int32_t> Cases[] = {{" 42", 42}, {"42 ", 0}, {"$1F", 31}, {"-7", -7}, {"", 0}};
+  for (const auto& [Text, Expected] : Cases) {
+    EXPECT_EQ(ValLong(Text), Expected) << "\"" << Text << "\"";
+  }
+}
+
 TEST_F(DateTime, ShouldReadNowFromTheClock) {
   TDateStamp DT{};
   GetDateStamp(DT);
