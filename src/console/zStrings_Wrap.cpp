@@ -45,7 +45,7 @@ std::string JustifyLine(const std::string& Line, uint8_t Width) {
 
 uint8_t SplitLastWord(std::string& S, std::string& Rest, uint8_t Width) {
   Rest.clear();
-  if (S.find(' ') == std::string::npos || S.size() < Width) return 0;
+  if (S.size() < Width) return 0;
   // The blank must lie in a column below Width, so at an index below Width - 1.
   if (Width < 2) return 0;
   const std::size_t Blank = S.rfind(' ', Width - 2);
