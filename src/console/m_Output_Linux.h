@@ -1,0 +1,125 @@
+// The terminal writer: raw mode, a 1024-byte output buffer, SGR and cursor
+// sequences, and a shadow copy of the screen that can be read back, saved as
+// an image and painted back. Nothing else in the program writes to the terminal.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "m_Types.h"
+
+namespace m_Output_Linux {
+
+// How characters (text and painted cells) reach the terminal. Sequences
+// always pass unchanged, and the shadow always keeps the code page 437 byte.
+enum class TEncodingMode {
+  CodePage437,  // bytes as they are, but controls in text and cells become blanks
+  Utf8,         // each character as the UTF-8 form of its code page 437 glyph
+};
+
+// Utf8 when the locale (set from the environment) uses UTF-8, else CodePage437.
+TEncodingMode LocaleEncodingMode();
+
+// The write(2) every writer calls. Tests put a recording or failing one in
+// its place; nullptr puts write(2) back.
+using TWriteCall = ssize_t (*)(int Fd, const void* Buf, std::size_t Count);
+void SetWriteCall(TWriteCall Call);
+
+class TOutputLinux {
+ public:
+  // Raw mode on Fd, the reset "\e(U\e[0m" written at once, then a screen clear.
+  // With Active false buffered output is dropped instead of written.
+  explicit TOutputLinux(bool Active, int Fd = 1, TEncodingMode Mode = LocaleEncodingMode());
+  // Flushes and restores the terminal settings.
+  virtual ~TOutputLinux();
+
+  TOutputLinux(const TOutputLinux&) = delete;
+  TOutputLinux& operator=(const TOutputLinux&) = delete;
+
+  void SetRawMode(bool On);
+
+  // Attributes.
+  std::string AttrToSgr(uint8_t Attr) const;
+  void SetTextAttr(uint8_t Attr);
+
+  // Output.
+  void BufferText(const std::string& S);  // sequence bytes, as they are
+  void BufferChar(char Ch);               // one painted cell's character; no tracking
+  void Flush();
+  void WriteDirect(const std::string& S);  // at once, past the buffer
+  void WriteChar(char Ch);
+  void WriteStr(const std::string& S);
+  void WriteLine(const std::string& S);
+  void WriteXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
+  void WriteCoded(const std::string& S);
+  void WriteCodedXY(uint8_t X, uint8_t Y, uint8_t Attr, int32_t Width, const std::string& S);
+
+  // Cursor and screen.
+  void GotoXY(uint8_t X, uint8_t Y);
+  void GotoX(uint8_t X);
+  void GotoY(uint8_t Y);
+  void ClearScreen();
+  void ClearEOL();
+  void SetScrollRegion(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, bool Home);
+  void SetScreenSize(uint8_t Rows);
+  void SetWindowTitle(const std::string& Title);
+
+  // The shadow screen. Outside columns 1-80 and rows 1-50 the answers are 0 and a blank.
+  uint8_t GetAttrAt(uint8_t X, uint8_t Y) const;
+  char GetCharAt(uint8_t X, uint8_t Y) const;
+  void CaptureImage(m_Types::TConsoleImageRec& Image) const;
+  void CaptureRect(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
+                   m_Types::TConsoleImageRec& Image) const;
+  void PaintImage(const m_Types::TConsoleImageRec& Image);
+  void PaintPacked(const uint8_t* Data, int32_t Len, uint8_t Width, uint8_t X, uint8_t Y);
+  void ClearImage(m_Types::TConsoleImageRec& Image);
+  void ImageLineToShadow(const m_Types::TConsoleImageRec& Image, uint16_t Row);
+
+  // Image writers: they touch only the image they are given.
+  static void WriteCharToImage(m_Types::TConsoleImageRec& Image, int32_t X, int32_t Y,
+                               uint8_t Attr, char Ch);
+  static void WriteStrToImage(m_Types::TConsoleImageRec& Image, int32_t X, int32_t Y,
+                              uint8_t Attr, const std::string& S);
+  static void ImageWriteChar(m_Types::TConsoleImageRec& Image, uint8_t Attr, char Ch);
+  static void ImageWriteStr(m_Types::TConsoleImageRec& Image, uint8_t Attr, const std::string& S);
+  static void ImageGotoXY(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y);
+  static void ImageTextAttr(m_Types::TConsoleImageRec& Image, uint8_t Attr);
+  static void CopyImage(const m_Types::TConsoleImageRec& Source, m_Types::TConsoleImageRec& Dest);
+  static void SetImageLine(const m_Types::TConsoleLineRec& Line, m_Types::TConsoleImageRec& Image,
+                           uint16_t Row);
+
+  static constexpr uint16_t OutBufferSize = 1024;
+
+  termios SavedSettings{};
+  char OutBuffer[OutBufferSize];
+  uint16_t OutCount = 0;
+  uint8_t TextAttr = 7;
+  uint8_t WinTop = 1;
+  uint8_t WinBottom = 25;
+  uint8_t CursorX = 1;
+  uint8_t CursorY = 1;
+  char PipeChar = '|';
+  uint8_t ScreenRows = 25;
+  m_Types::TConsoleScreenRec Shadow;
+  bool Active;
+
+ private:
+  void BufferByte(char B);
+  void BufferTextChar(char Ch);
+  void BufferGlyph(uint8_t Ch);
+  void ApplyColourCode(int32_t N);
+  void WriteOut(const char* Data, std::size_t Len);
+  bool WaitWritable() const;
+
+  int Fd;
+  TEncodingMode Encoding;
+  bool SettingsSaved = false;
+  bool RawMode = false;
+  bool OutputGone = false;
+};
+
+}  // namespace m_Output_Linux
