@@ -28,13 +28,6 @@ constexpr char EraseToEol[] = "\x1B[K";     // EL 0: cursor to end of line
 // before it counts the terminal as gone.
 constexpr int WriteWaitMs = 2000;
 
-// Texts are short strings: a longer result keeps its first 255 characters.
-constexpr std::size_t MaxStringLength = 255;
-std::string CutToShortString(std::string S) {
-  if (S.size() > MaxStringLength) S.resize(MaxStringLength);
-  return S;
-}
-
 ssize_t SystemWrite(int Fd, const void* Buf, std::size_t Count) { return write(Fd, Buf, Count); }
 TWriteCall WriteCall = SystemWrite;
 
@@ -263,7 +256,7 @@ void TOutputLinux::WriteStr(const std::string& S) {
 }
 
 void TOutputLinux::WriteLine(const std::string& S) {
-  for (char Ch : CutToShortString(S + "\r\n")) WriteChar(Ch);
+  for (char Ch : zStrings::Cut255(S + "\r\n")) WriteChar(Ch);
 }
 
 void TOutputLinux::WriteXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {

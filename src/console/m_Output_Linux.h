@@ -41,6 +41,8 @@ class TOutputLinux {
   TOutputLinux& operator=(const TOutputLinux&) = delete;
 
   void SetRawMode(bool On);
+  // The descriptor written to (for queries of the same terminal, such as its size).
+  int Descriptor() const { return Fd; }
 
   // Attributes.
   std::string AttrToSgr(uint8_t Attr) const;

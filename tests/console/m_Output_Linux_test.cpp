@@ -297,4 +297,72 @@ TEST(TerminalWriter, ShouldThrowBufferedOutputAwayWhenInactive) {
   EXPECT_EQ(Rig.Destroy(), (Writes{"\x1B[?112c\x07"}));
 }
 
+struct CodedCase {
+  const char* Text;
+  std::string Stream;
+  int CursorX;
+  uint8_t Attr;  // the attribute left in force
+};
+
+TEST(TerminalWriter, ShouldReadPipeColourCodesInWriteCoded) {
+  const CodedCase Cases[] = {
+      {"a|b", "a|b", 4, 0x07},
+      {"|14X", "\x1B[1;33mX", 2, 0x0E},
+      {"|$F", "|$F", 4, 0x07},  // hexadecimal is no colour code
+      {"|&7", "|&7", 4, 0x07},  // nor octal
+      {"|00", "\x1B[30m", 1, 0x00},
+      {"|23x", "\x1B[0;47mx", 2, 0x77},  // foreground 7 always resets
+      {"|24x", "|24x", 5, 0x07},  // backgrounds with blink are not codes here
+      {"|-1x", "|-1x", 5, 0x07},
+      {"|04A|17B", "\x1B[31mA\x1B[0;31;44mB", 3, 0x14},
+      {"x|1", "x\x1B[34m", 2, 0x01},  // a short code at the end still counts
+      {"x|", "x|", 3, 0x07},
+      {"", "", 1, 0x07},
+  };
+  for (const CodedCase& C : Cases) {
+    OutputRig Rig;
+    Rig.Out().WriteCoded(C.Text);
+    const Writes W = Rig.Writes();
+    EXPECT_LE(W.size(), 1u) << C.Text << ": one write at the end";
+    EXPECT_EQ(W.empty() ? "" : W[0], C.Stream) << C.Text;
+    EXPECT_EQ(Rig.Out().CursorX, C.CursorX) << C.Text;
+    EXPECT_EQ(Rig.Out().TextAttr, C.Attr) << C.Text;
+  }
+  OutputRig Rig;
+  Rig.Out().WriteCoded("|14X|31y");
+  EXPECT_EQ(Rig.Out().GetCharAt(1, 1), 'X');
+  EXPECT_EQ(Rig.Out().GetAttrAt(1, 1), 0x0E);
+  EXPECT_EQ(Rig.Out().GetCharAt(2, 1), '|');  // 31 is no code here
+}
+
+TEST(TerminalWriter, ShouldWriteACodedTextInAFieldWithoutTracking) {
+  const StreamCase Cases[] = {
+      {"padded with blanks", [](TOutputLinux& O) { O.WriteCodedXY(5, 2, 7, 6, "ab|04cd"); },
+       {"\x1B[2;5H", "ab\x1B[31mcd  \x1B[0m\x1B[1;1H"}},
+      {"cut at the width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 3, "abcdef"); },
+       {"\x1B[1;1H", "abc\x1B[1;1H"}},
+      {"in its own attribute", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 0x1F, 4, "ab"); },
+       {"\x1B[1;1H", "\x1B[1;44mab  \x1B[0m\x1B[1;1H"}},
+      {"codes take no width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|04abc"); },
+       {"\x1B[1;1H", "\x1B[31mab\x1B[0m\x1B[1;1H"}},
+      {"any value above 0 is a code", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|$Fab"); },
+       {"\x1B[1;1H", "\x1B[1mab\x1B[0m\x1B[1;1H"}},
+      {"large values wrap", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 1, "|99z"); },
+       {"\x1B[1;1H", "\x1B[0;46mz\x1B[0m\x1B[1;1H"}},
+      // the count is checked for 0 after each step, so a width of 0 passes a character
+      {"width 0 and a character first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "abc"); },
+       {"\x1B[1;1H", "abc\x1B[1;1H"}},
+      {"width 0 and a code first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "|04ab"); },
+       {"\x1B[1;1H", "\x1B[31m\x1B[0m\x1B[1;1H"}},
+  };
+  for (const StreamCase& C : Cases) ExpectWrites(C);
+  OutputRig Rig;
+  Rig.Out().GotoXY(7, 9);
+  Rig.Out().WriteCodedXY(1, 1, 0x1F, 10, "text");
+  EXPECT_EQ(Rig.Out().GetCharAt(1, 1), ' ') << "the shadow is not updated";
+  EXPECT_EQ(Rig.Out().CursorX, 7);
+  EXPECT_EQ(Rig.Out().CursorY, 9);
+  EXPECT_EQ(Rig.Out().TextAttr, 7);
+}
+
 }  // namespace
