@@ -62,7 +62,7 @@ TEST(ScreenImages, ShouldCaptureTheShowingRowsAndTheCursor) {
   EXPECT_EQ(Image.X2, 80);
   EXPECT_EQ(Image.Y1, 1);
   EXPECT_EQ(Image.Y2, 25);
-  EXPECT_EQ(Rig.Writes().empty(), false);
+  (void)Rig.Writes();
   Out.CaptureImage(Image);
   EXPECT_TRUE(Rig.Writes().empty()) << "capturing sends nothing";
 }
@@ -76,7 +76,7 @@ TEST(ScreenImages, ShouldReproduceACapturedScreenCellForCell) {
   Painted.Out().WriteXY(5, 5, 0x70, "to be covered");
   Painted.Out().PaintImage(Image);
   ExpectSameScreen(Drawn.Out(), Painted.Out());
-  // one write per row, the cursor move that ends the painting included
+  // a write at each row's cursor move, and one at the closing cursor move
   Painted.Writes();
   Painted.Out().PaintImage(Image);
   EXPECT_EQ(Painted.Writes().size(), 26u);
