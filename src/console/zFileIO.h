@@ -1,0 +1,91 @@
+// Files and directories over POSIX: binary files of fixed-size records that
+// report the I/O result of their last operation, opening with a retry while
+// access is refused, path strings, a wildcard matcher, directory scans, and
+// a buffered random-access file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zFileIO {
+
+// The platform's file layer
+
+// I/O results. Only 0, 5 and 100 are told apart by the routines below;
+// the others name the common failures.
+constexpr int32_t IOSuccess = 0;
+constexpr int32_t IOOtherError = 1;      // any failure not named here
+constexpr int32_t IOFileNotFound = 2;    // ENOENT, or the path is no regular file
+constexpr int32_t IOPathNotFound = 3;    // ENOTDIR, ENAMETOOLONG, ELOOP
+constexpr int32_t IOAccessRefused = 5;   // EACCES, EPERM: the retried result
+constexpr int32_t IOShortRead = 100;     // fewer records read than asked for
+constexpr int32_t IOWriteFailed = 101;   // ENOSPC, EFBIG, EDQUOT, a short write
+constexpr int32_t IOFileNotOpen = 103;   // the File is not open
+
+// An untyped binary file: given its name by AssignFile, then opened with a
+// record size; counts and positions are in records. It closes itself when
+// it goes out of scope.
+struct File {
+  std::string Name;
+  int Fd = -1;
+  uint16_t RecSize = 128;
+
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+};
+
+// The access mode for opening an existing file: its two lowest bits choose
+// read-only (0), write-only (1) or read and write (2), and 3 is refused;
+// higher bits (the MS-DOS sharing flags such as 64) have no effect.
+// Creating a file always opens it for reading and writing.
+extern uint8_t FileMode;
+
+// The I/O result of the last file operation of this layer.
+int32_t IOResult();
+
+// Gives F its name; an open F is closed first.
+void AssignFile(File& F, const std::string& Name);
+// One attempt at opening the existing regular file F with FileMode.
+bool OpenExisting(File& F, uint16_t RecSize);
+// Creates F, emptying an existing file, for reading and writing.
+bool CreateFile(File& F, uint16_t RecSize);
+bool CloseFile(File& F);
+bool MoveToRecord(File& F, int32_t Pos);
+// Reads up to Size records; a short read is no failure (Count tells).
+bool ReadRecords(File& F, void* Buf, int32_t Size, int32_t& Count);
+// Reads exactly Size records; fewer fail with IOShortRead.
+bool ReadRecords(File& F, void* Buf, int32_t Size);
+// Writes Size records; False unless all of them were written.
+bool WriteRecords(File& F, const void* Buf, int32_t Size, int32_t& Count);
+// The current record, the size in records, and whether the position has
+// reached the end; 0 (or True) when F is not open.
+int32_t FileRecordPos(File& F);
+int32_t FileRecordCount(File& F);
+bool FileAtEnd(File& F);
+
+// Opening, reading and writing
+
+// The I/O result of the last attempt of a retried operation.
+extern int32_t FileIOResult;
+
+// FileMode 2 and both results 0, as at start-up.
+void ResetFileIOState();
+
+// Retried: up to 20 attempts while the result is IOAccessRefused, each
+// such attempt followed by a 100 ms pause.
+bool ResetFile(File& F, uint16_t RecSize, uint8_t Mode);
+bool SeekFile(File& F, int32_t Pos);
+// False at the end of the file (IOResult 100) or on any other failure.
+bool ReadOneRecord(File& F, void* Buf);
+
+// Not retried; a failure returns False and leaves IOResult for the caller.
+bool RewriteFile(File& F, uint16_t RecSize, uint8_t Mode);
+bool BlockReadFile(File& F, void* Buf, int32_t Size, int32_t& Count);
+bool BlockWriteFile(File& F, const void* Buf, int32_t Size, int32_t& Count);
+bool WriteOneRecord(File& F, const void* Buf);
+
+void FileIOSleep(uint16_t MS);
+
+}  // namespace zFileIO
