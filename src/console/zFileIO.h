@@ -88,4 +88,21 @@ bool WriteOneRecord(File& F, const void* Buf);
 
 void FileIOSleep(uint16_t MS);
 
+// Path strings (no file-system access)
+
+std::string EnsureTrailingSlash(const std::string& Path);
+// Up to and including the last "/" or "\"; '' when Path holds no "/".
+std::string PathPart(const std::string& Path);
+// The text after the last "/" or "\".
+std::string FileNamePart(const std::string& Path);
+// Only a "." after the last "/" starts an extension.
+std::string StripExt(const std::string& Name);
+std::string FileExt(const std::string& Name);
+std::string ChangeExt(const std::string& Name, const std::string& Ext);
+std::string ParentDir(const std::string& Path);
+// "*" matches only all of a name or the part before its first "."
+// ("*.ext"), never a name that begins with "."; "?" matches one character,
+// or the whole rest when it ends the mask.
+bool WildMatch(const std::string& Mask, const std::string& Name, bool IgnoreCase);
+
 }  // namespace zFileIO
