@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zFileIO {
 
@@ -104,5 +105,53 @@ std::string ParentDir(const std::string& Path);
 // ("*.ext"), never a name that begins with "."; "?" matches one character,
 // or the whole rest when it ends the mask.
 bool WildMatch(const std::string& Mask, const std::string& Name, bool IgnoreCase);
+
+// Directory scans
+
+// Search attributes, MS-DOS convention. A scan always finds ordinary files;
+// directories, hidden entries (names beginning with ".") and system
+// entries (neither a directory nor a regular file) only when asked for.
+constexpr uint8_t faHidden = 2;
+constexpr uint8_t faSysFile = 4;
+constexpr uint8_t faDirectory = 16;
+constexpr uint8_t faArchive = 32;
+constexpr uint8_t faAnyFile = 63;
+
+struct TSearchRec {
+  std::string Name;
+  int64_t Size = 0;
+  uint8_t Attr = 0;
+};
+
+// The entries of the directory part of PathMask whose names match its last
+// part, in directory order. The mask holds "*" and "?" anywhere and is
+// case-sensitive; "*" matches a leading "." too, so PathMask "dir/*" with
+// faAnyFile lists "." and "..".
+std::vector<TSearchRec> FindFiles(const std::string& PathMask, uint8_t Attr);
+
+// Files and directories
+
+bool FileExists(const std::string& Name);
+bool EraseFile(const std::string& Name);
+bool DirExists(const std::string& Path);
+// Creates every missing directory of Path; on a failure the ones made so
+// far stay.
+bool MakeDirPath(const std::string& Path);
+bool ChangeDir(const std::string& Path);
+// Refuses a Dest that is the same file as Source.
+bool CopyFile(const std::string& Source, const std::string& Dest);
+// Replaces NewName in one step: on failure it is still there.
+bool RenameFileOver(const std::string& OldName, const std::string& NewName);
+bool MakeEmptyFile(const std::string& Name);
+// Dir ends in "/".
+void EraseNoCase(const std::string& Dir, const std::string& Name);
+std::string FindNameNoCase(const std::string& Path);
+int64_t FileSizeByName(const std::string& Name);
+int32_t CountFiles(const std::string& Dir);
+
+// The program's own file
+
+std::string ProgramDir();
+std::string ProgramName();
 
 }  // namespace zFileIO
