@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -153,5 +154,69 @@ int32_t CountFiles(const std::string& Dir);
 
 std::string ProgramDir();
 std::string ProgramName();
+
+// The buffered record file
+
+// The largest buffer.
+constexpr int32_t MaxFileBufferSize = 65536;
+
+enum TFileBufferOpenType : uint8_t { fmOpen, fmOpenCreate, fmOpenAppend, fmCreate };
+
+// A random-access file read and written by byte or by record through one
+// buffer. Written bytes go to the file before the buffer moves elsewhere,
+// before the size is taken and on Close.
+class TFileBuffer {
+ public:
+  // BufSize is kept to 1..MaxFileBufferSize. No file is touched.
+  explicit TFileBuffer(int32_t BufSize);
+  ~TFileBuffer();
+  TFileBuffer(const TFileBuffer&) = delete;
+  TFileBuffer& operator=(const TFileBuffer&) = delete;
+
+  // False for a RecSize below 1, an existing file that cannot be opened,
+  // a file that cannot be created, or an open file whose Close failed.
+  bool Open(const std::string& FileName, int32_t RecSize, TFileBufferOpenType OpenType,
+            uint8_t FileMode);
+  // False when written bytes could not be written back at any time since
+  // Open, or closing failed.
+  bool Close();
+  void FillBuffer();
+  void FlushBuffer();
+  // 0, without moving, where the file holds no byte.
+  char ReadChar();
+  // At most BufSize bytes a call; fewer at the end of the file.
+  void ReadBlockCount(void* Buf, int32_t Count, int32_t& Got);
+  void ReadBlock(void* Buf, int32_t Count);
+  void ReadRecord(void* Buf);
+  void WriteBlock(const void* Buf, int32_t Count);
+  void WriteRecord(const void* Buf);
+  // A negative position is ignored.
+  void Seek(int32_t Pos);
+  void SeekRecord(int32_t N);
+  int32_t FilePos() const;
+  int32_t RecordPos() const;
+  bool Eof() const;
+  int32_t FileSize();
+  int32_t RecordCount();
+
+ private:
+  // Writes back if Dirty, then fills the buffer from Pos.
+  void RefillAt(int32_t Pos);
+  // One piece of WriteBlock, Count at most BufSize.
+  void WriteChunk(const uint8_t* Buf, int32_t Count);
+
+  int32_t RecSize = 1;
+  int32_t BufSize;
+  std::unique_ptr<uint8_t[]> Buffer;
+  int32_t BufCount = 0;
+  int32_t BufStart = 0;
+  int32_t BufEnd = 0;
+  int32_t BufPos = 0;
+  File DataFile;
+  bool IsEof = false;
+  bool Dirty = false;
+  bool Opened = false;
+  bool WriteBackFailed = false;
+};
 
 }  // namespace zFileIO
