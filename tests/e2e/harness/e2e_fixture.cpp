@@ -1,0 +1,9 @@
+#include "e2e_fixture.h"
+
+namespace e2e {
+
+// Both paths come from the build.
+const char* QuiltrixBinary() { return QUILTRIX_BINARY; }
+const char* FakeTerminalAppBinary() { return E2E_FAKE_APP; }
+
+}  // namespace e2e

@@ -1,0 +1,87 @@
+// The screen as a real terminal shows it: libvterm interprets the bytes, and
+// each cell is read back as a code page 437 character and a PC attribute.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct VTerm;
+
+namespace e2e {
+
+constexpr int ScreenWidth = 80;
+constexpr int ScreenHeight = 25;
+
+struct TCell {
+  char Ch = ' ';        // the code page 437 byte whose glyph is shown, '?' when none
+  uint8_t Attr = 7;     // PC attribute: foreground 0-15, background 0-7 in bits 4-6, blink bit 7
+  char32_t Glyph = U' ';  // the character libvterm holds
+  // False when the cell shows something a code page 437 character in a PC
+  // attribute cannot: a glyph outside the code page, a wide or combined
+  // character, a 256-colour or RGB colour, a bright background, reverse,
+  // underline, italic, strike-through or another font.
+  bool Exact = true;
+};
+
+// A copy of the screen at one moment. Coordinates are 1-based, X the column
+// (1-80), Y the row (1-25).
+class TScreen {
+ public:
+  // Row Y as 80 code page 437 bytes, trailing blanks included.
+  std::string Row(int Y) const;
+  const TCell& Cell(int X, int Y) const;
+  char CharAt(int X, int Y) const { return Cell(X, Y).Ch; }
+  uint8_t AttrAt(int X, int Y) const { return Cell(X, Y).Attr; }
+
+  int CursorX() const { return CurX; }
+  int CursorY() const { return CurY; }
+  bool CursorVisible() const { return CurVisible; }
+
+  // Whether Text (code page 437 bytes) stands anywhere within one row.
+  bool Contains(std::string_view Text) const;
+
+  // The screen as readable UTF-8 lines with row numbers, for failure messages.
+  std::string Text() const;
+
+ private:
+  friend class TVirtualTerminal;
+  static int IndexOf(int X, int Y) { return (Y - 1) * ScreenWidth + (X - 1); }
+
+  std::array<TCell, ScreenWidth * ScreenHeight> Cells{};
+  int CurX = 1;
+  int CurY = 1;
+  bool CurVisible = true;
+};
+
+// An 80 x 25 UTF-8 xterm-like terminal emulator with the alternate screen.
+class TVirtualTerminal {
+ public:
+  // Reply receives what the terminal answers to queries (cursor position
+  // reports, device attributes), which a real terminal sends as input.
+  explicit TVirtualTerminal(std::function<void(std::string_view)> Reply = {});
+  ~TVirtualTerminal();
+  TVirtualTerminal(const TVirtualTerminal&) = delete;
+  TVirtualTerminal& operator=(const TVirtualTerminal&) = delete;
+
+  // Bytes from the program, split anywhere.
+  void Write(std::string_view Bytes);
+  TScreen Screen() const;
+
+ private:
+  struct TVTermDeleter {
+    void operator()(VTerm* Term) const noexcept;
+  };
+  static void OnOutput(const char* Bytes, std::size_t Len, void* User);
+
+  std::unique_ptr<VTerm, TVTermDeleter> Term;
+  std::function<void(std::string_view)> Reply;
+  bool CursorVisible = true;
+
+  friend struct TScreenCallbacks;
+};
+
+}  // namespace e2e

@@ -1,0 +1,337 @@
+#include "e2e_session.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Variables that would change the program's locale or terminal; the
+// session sets its own.
+bool IsReplacedVariable(std::string_view Entry) {
+  const std::string_view Names[] = {"LANG=", "LANGUAGE=", "LC_", "TERM=", "HOME=",
+                                    "COLUMNS=", "LINES="};
+  for (std::string_view Name : Names) {
+    if (Entry.substr(0, Name.size()) == Name) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ChildEnvironment(const std::string& Home) {
+  std::vector<std::string> Env;
+  for (char** E = environ; *E != nullptr; ++E) {
+    if (!IsReplacedVariable(*E)) Env.emplace_back(*E);
+  }
+  Env.push_back("LANG=C.UTF-8");
+  Env.push_back("TERM=xterm");
+  Env.push_back("HOME=" + Home);
+  return Env;
+}
+
+std::vector<char*> PointersOf(std::vector<std::string>& Strings) {
+  std::vector<char*> Out;
+  for (std::string& S : Strings) Out.push_back(S.data());
+  Out.push_back(nullptr);
+  return Out;
+}
+
+milliseconds Until(TClock::time_point Deadline) {
+  auto Left = std::chrono::duration_cast<milliseconds>(Deadline - TClock::now());
+  return std::max(Left, milliseconds(0));
+}
+
+int ExitCodeOf(int Status) {
+  if (WIFEXITED(Status)) return WEXITSTATUS(Status);
+  if (WIFSIGNALED(Status)) return 128 + WTERMSIG(Status);
+  return -1;
+}
+
+}  // namespace
+
+TPtySession::TPtySession()
+    : Terminal([this](std::string_view Reply) { Answer(Reply); }) {
+  std::string Template = (std::filesystem::temp_directory_path() / "quiltrix-e2e-XXXXXX").string();
+  if (mkdtemp(Template.data()) == nullptr) {
+    ADD_FAILURE() << "cannot make a working directory: " << std::strerror(errno);
+    return;
+  }
+  WorkDir = Template;
+}
+
+TPtySession::~TPtySession() {
+  Kill();
+  if (Master >= 0) close(Master);
+  if (!WorkDir.empty()) {
+    std::error_code Ignored;
+    std::filesystem::remove_all(WorkDir, Ignored);
+  }
+}
+
+bool TPtySession::WriteFile(std::string_view Name, std::string_view Bytes, TWhere Where) {
+  std::ofstream Out(WorkDir + "/" + std::string(Name), std::ios::binary | std::ios::trunc);
+  Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  Out.close();
+  if (!Out) {
+    ADD_FAILURE_AT(Where.file_name(), Where.line()) << "cannot write " << Name;
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> TPtySession::ReadFile(std::string_view Name) const {
+  std::string Path = WorkDir + "/" + std::string(Name);
+  if (!std::filesystem::is_regular_file(Path)) return std::nullopt;
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> TPtySession::Files() const {
+  std::vector<std::string> Names;
+  std::error_code Ignored;
+  for (const auto& Entry : std::filesystem::directory_iterator(WorkDir, Ignored)) {
+    Names.push_back(Entry.path().filename().string());
+  }
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::string>& Args,
+                               TWhere Where) {
+  if (Pid >= 0) return Fail(Where, "a program is already running");
+  if (WorkDir.empty()) return Fail(Where, "there is no working directory");
+
+  std::vector<std::string> ArgStrings{Path};
+  ArgStrings.insert(ArgStrings.end(), Args.begin(), Args.end());
+  std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir);
+  std::vector<char*> Argv = PointersOf(ArgStrings);
+  std::vector<char*> Envp = PointersOf(EnvStrings);
+
+  // The child waits on Go until the settings before its start are read.
+  int Go[2];
+  if (pipe2(Go, O_CLOEXEC) != 0) return Fail(Where, "pipe2 failed");
+  winsize Size{};
+  Size.ws_row = ScreenHeight;
+  Size.ws_col = ScreenWidth;
+  Pid = forkpty(&Master, nullptr, nullptr, &Size);
+  if (Pid == 0) {
+    // Child: only async-signal-safe calls from here on.
+    close(Go[1]);
+    char Byte;
+    while (read(Go[0], &Byte, 1) < 0 && errno == EINTR) {
+    }
+    if (chdir(WorkDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
+    const char Message[] = "e2e: cannot start the program\r\n";
+    if (write(STDOUT_FILENO, Message, sizeof Message - 1) < 0) _exit(127);
+    _exit(127);
+  }
+  close(Go[0]);
+  if (Pid < 0) {
+    close(Go[1]);
+    Master = -1;
+    return Fail(Where, std::string("forkpty failed: ") + std::strerror(errno));
+  }
+  tcgetattr(Master, &StartSettings);
+  fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
+  bool Released = write(Go[1], "x", 1) == 1;
+  close(Go[1]);
+  if (!Released) return Fail(Where, "cannot release the program");
+  return WaitForOutput(Where) && Settle(Where);
+}
+
+bool TPtySession::Type(std::string_view Bytes, TWhere Where) {
+  return WriteAll(Bytes, Where) && Settle(Where);
+}
+
+bool TPtySession::Key(TKeyName Name, TWhere Where) { return Type(KeyBytes(Name), Where); }
+
+bool TPtySession::Alt(char C, TWhere Where) { return Type(AltBytes(C), Where); }
+
+bool TPtySession::Ctrl(char Letter, TWhere Where) { return Type(CtrlBytes(Letter), Where); }
+
+bool TPtySession::Settle(TWhere Where) {
+  if (Broken) return false;
+  auto Deadline = TClock::now() + Timeout;
+  auto LastOutput = TClock::now();
+  while (!OutputEnded) {
+    auto Now = TClock::now();
+    auto Quiet = std::chrono::duration_cast<milliseconds>(Now - LastOutput);
+    if (Quiet >= QuietTime) return true;
+    if (Now >= Deadline) return Fail(Where, "the output never went quiet");
+    if (PumpFor(std::min(QuietTime - Quiet, Until(Deadline))) == TPump::Data) {
+      LastOutput = TClock::now();
+    }
+  }
+  return true;
+}
+
+bool TPtySession::WaitFor(std::string_view Text, TWhere Where) {
+  return WaitUntil([Text](const TScreen& S) { return S.Contains(Text); },
+                   "\"" + std::string(Text) + "\"", Where);
+}
+
+bool TPtySession::WaitUntil(const std::function<bool(const TScreen&)>& Done,
+                            std::string_view What, TWhere Where) {
+  if (Broken) return false;
+  auto Deadline = TClock::now() + Timeout;
+  while (!Done(Screen())) {
+    if (OutputEnded) return Fail(Where, "the program ended before showing " + std::string(What));
+    if (TClock::now() >= Deadline) return Fail(Where, "timed out waiting for " + std::string(What));
+    PumpFor(Until(Deadline));
+  }
+  return Settle(Where);
+}
+
+std::optional<termios> TPtySession::TerminalSettings() const {
+  termios Now{};
+  if (Master < 0 || tcgetattr(Master, &Now) != 0) return std::nullopt;
+  return Now;
+}
+
+int TPtySession::WaitForExit(TWhere Where) {
+  if (ExitCode) return *ExitCode;
+  if (Pid < 0 || Broken) return -1;
+  auto Deadline = TClock::now() + Timeout;
+  while (true) {
+    int Status = 0;
+    if (waitpid(Pid, &Status, WNOHANG) == Pid) {
+      Reap(Status);
+      return *ExitCode;
+    }
+    if (TClock::now() >= Deadline) {
+      Fail(Where, "the program did not end");
+      Kill();
+      return -1;
+    }
+    // Reading on lets the program write its last bytes into a full terminal.
+    if (OutputEnded) {
+      std::this_thread::sleep_for(milliseconds(5));
+    } else {
+      PumpFor(std::min(milliseconds(5), Until(Deadline)));
+    }
+  }
+}
+
+int TPtySession::Close(TWhere Where) {
+  if (Master >= 0) {
+    close(Master);
+    Master = -1;
+    OutputEnded = true;
+  }
+  return WaitForExit(Where);
+}
+
+void TPtySession::Answer(std::string_view Reply) {
+  // The terminal's answer to a query arrives as input, like typed keys.
+  if (Master >= 0 && write(Master, Reply.data(), Reply.size()) < 0) return;
+}
+
+TPtySession::TPump TPtySession::PumpFor(milliseconds Limit) {
+  if (OutputEnded) return TPump::Ended;
+  fd_set Readable;
+  FD_ZERO(&Readable);
+  FD_SET(Master, &Readable);
+  timeval Wait{};
+  Wait.tv_sec = static_cast<time_t>(Limit.count() / 1000);
+  Wait.tv_usec = static_cast<suseconds_t>(Limit.count() % 1000 * 1000);
+  int Ready = select(Master + 1, &Readable, nullptr, nullptr, &Wait);
+  if (Ready < 0 && errno == EINTR) return TPump::Nothing;
+  if (Ready == 0) return TPump::Nothing;
+  char Buffer[4096];
+  ssize_t Got = read(Master, Buffer, sizeof Buffer);
+  if (Got > 0) {
+    Terminal.Write(std::string_view(Buffer, static_cast<std::size_t>(Got)));
+    return TPump::Data;
+  }
+  if (Got < 0 && (errno == EAGAIN || errno == EINTR)) return TPump::Nothing;
+  // EIO: every descriptor of the terminal's program side is closed.
+  OutputEnded = true;
+  return TPump::Ended;
+}
+
+bool TPtySession::WaitForOutput(TWhere Where) {
+  auto Deadline = TClock::now() + Timeout;
+  while (true) {
+    TPump Got = PumpFor(Until(Deadline));
+    if (Got != TPump::Nothing) return true;
+    if (TClock::now() >= Deadline) return Fail(Where, "the program wrote nothing");
+  }
+}
+
+bool TPtySession::WriteAll(std::string_view Bytes, TWhere Where) {
+  if (Broken) return false;
+  if (Master < 0 || OutputEnded) return Fail(Where, "the program's terminal is closed");
+  auto Deadline = TClock::now() + Timeout;
+  while (!Bytes.empty()) {
+    ssize_t Put = write(Master, Bytes.data(), Bytes.size());
+    if (Put > 0) {
+      Bytes.remove_prefix(static_cast<std::size_t>(Put));
+    } else if (Put < 0 && (errno == EAGAIN || errno == EINTR)) {
+      // The program is not reading: keep reading its output meanwhile.
+      if (TClock::now() >= Deadline) return Fail(Where, "the program takes no more input");
+      PumpFor(milliseconds(5));
+    } else {
+      return Fail(Where, std::string("cannot type: ") + std::strerror(errno));
+    }
+  }
+  return true;
+}
+
+bool TPtySession::Fail(TWhere Where, std::string_view Message) {
+  std::string State;
+  if (ExitCode) State = "the program has ended with " + std::to_string(*ExitCode) + "\n";
+  ADD_FAILURE_AT(Where.file_name(), Where.line())
+      << Message << "\n" << State << "screen:\n" << Screen().Text();
+  Broken = true;
+  return false;
+}
+
+void TPtySession::Reap(int Status) {
+  ExitCode = ExitCodeOf(Status);
+  // What the program wrote last is still in the terminal.
+  while (PumpFor(milliseconds(0)) == TPump::Data) {
+  }
+}
+
+void TPtySession::Kill() {
+  if (Pid < 0 || ExitCode) return;
+  kill(Pid, SIGKILL);
+  int Status = 0;
+  while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {
+  }
+  Reap(Status);
+}
+
+std::string DescribeSettings(const termios& S) {
+  char Flags[128];
+  std::snprintf(Flags, sizeof Flags, "iflag %#o oflag %#o cflag %#o lflag %#o ispeed %u ospeed %u",
+                S.c_iflag, S.c_oflag, S.c_cflag, S.c_lflag, cfgetispeed(&S), cfgetospeed(&S));
+  std::string Out = Flags;
+  Out += " cc";
+  for (cc_t C : S.c_cc) Out += " " + std::to_string(C);
+  return Out;
+}
+
+}  // namespace e2e

@@ -1,0 +1,111 @@
+// A program running in an 80 x 25 pseudo-terminal, in a fresh temporary
+// working directory, with its output shown on a virtual terminal.
+//
+// Every wait has a time-out. A wait that runs out, or that finds the
+// program ended, fails the test at the caller's line with the screen
+// printed; after such a failure later waits return false at once.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e_keys.h"
+#include "e2e_screen.h"
+
+namespace e2e {
+
+using TWhere = std::source_location;
+
+class TPtySession {
+ public:
+  // Makes the working directory.
+  TPtySession();
+  // Kills the program if it still runs, closes the terminal and removes
+  // the working directory with everything in it.
+  ~TPtySession();
+  TPtySession(const TPtySession&) = delete;
+  TPtySession& operator=(const TPtySession&) = delete;
+
+  // The working directory, and its files as bytes (names are relative to it).
+  const std::string& Dir() const { return WorkDir; }
+  bool WriteFile(std::string_view Name, std::string_view Bytes,
+                 TWhere Where = TWhere::current());
+  std::optional<std::string> ReadFile(std::string_view Name) const;
+  // The names in the working directory, sorted.
+  std::vector<std::string> Files() const;
+
+  // Starts Path with Args in the working directory, LANG=C.UTF-8, no LC_*
+  // variables, TERM=xterm and HOME set to the working directory, then waits
+  // until its first output has gone quiet (or the program has ended).
+  bool StartProgram(const std::string& Path, const std::vector<std::string>& Args = {},
+                    TWhere Where = TWhere::current());
+
+  // Sends Bytes as typed (all at once), then waits until the output is quiet.
+  // The quiet wait also gives a lone Esc at the end its pause.
+  bool Type(std::string_view Bytes, TWhere Where = TWhere::current());
+  bool Key(TKeyName Name, TWhere Where = TWhere::current());
+  bool Alt(char C, TWhere Where = TWhere::current());
+  bool Ctrl(char Letter, TWhere Where = TWhere::current());
+
+  // Waits until nothing has been written for QuietTime.
+  bool Settle(TWhere Where = TWhere::current());
+  // Waits until Text (code page 437 bytes) stands on one row, then settles.
+  bool WaitFor(std::string_view Text, TWhere Where = TWhere::current());
+  // Waits until Done holds for the screen, then settles. What names the
+  // condition in the failure message.
+  bool WaitUntil(const std::function<bool(const TScreen&)>& Done, std::string_view What,
+                 TWhere Where = TWhere::current());
+
+  TScreen Screen() const { return Terminal.Screen(); }
+
+  // The terminal settings now (empty once the terminal is closed), and as
+  // they were before the program started.
+  std::optional<termios> TerminalSettings() const;
+  const termios& SettingsAtStart() const { return StartSettings; }
+
+  // Waits for the program to end: its exit code, 128 + the signal that
+  // killed it, or -1 when it did not end in time (it is then killed).
+  int WaitForExit(TWhere Where = TWhere::current());
+  // Closes the terminal (the program gets SIGHUP) and waits for it to end.
+  int Close(TWhere Where = TWhere::current());
+
+  // The time-out of every wait; the default suits a loaded machine.
+  void SetTimeout(std::chrono::milliseconds Limit) { Timeout = Limit; }
+
+  static constexpr std::chrono::milliseconds QuietTime{100};
+
+ private:
+  enum class TPump { Data, Nothing, Ended };
+
+  void Answer(std::string_view Reply);
+  TPump PumpFor(std::chrono::milliseconds Limit);
+  bool WaitForOutput(TWhere Where);
+  bool WriteAll(std::string_view Bytes, TWhere Where);
+  bool Fail(TWhere Where, std::string_view Message);
+  void Reap(int Status);
+  void Kill();
+
+  std::string WorkDir;
+  TVirtualTerminal Terminal;
+  int Master = -1;
+  pid_t Pid = -1;
+  std::optional<int> ExitCode;
+  bool OutputEnded = false;
+  bool Broken = false;
+  termios StartSettings{};
+  std::chrono::milliseconds Timeout{10000};
+};
+
+// Terminal settings as text, so that two of them compare with a readable
+// difference.
+std::string DescribeSettings(const termios& Settings);
+
+}  // namespace e2e
