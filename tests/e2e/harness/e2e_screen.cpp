@@ -94,6 +94,17 @@ std::string TScreen::Row(int Y) const {
   return Out;
 }
 
+std::string TScreen::Rows(int From, int To) const {
+  std::string Out;
+  for (int Y = From; Y <= To; ++Y) {
+    std::string Line = Row(Y);
+    Line.erase(Line.find_last_not_of(' ') + 1);
+    if (Y > From) Out += '\n';
+    Out += Line;
+  }
+  return Out;
+}
+
 const TCell& TScreen::Cell(int X, int Y) const {
   if (!InScreen(X, Y)) {
     ADD_FAILURE() << "cell (" << X << ", " << Y << ") is off the screen";

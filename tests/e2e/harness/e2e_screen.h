@@ -33,6 +33,9 @@ class TScreen {
  public:
   // Row Y as 80 code page 437 bytes, trailing blanks included.
   std::string Row(int Y) const;
+  // Rows From to To, each without its trailing blanks, joined by "\n": a
+  // picture of part of the screen.
+  std::string Rows(int From, int To) const;
   const TCell& Cell(int X, int Y) const;
   char CharAt(int X, int Y) const { return Cell(X, Y).Ch; }
   uint8_t AttrAt(int X, int Y) const { return Cell(X, Y).Attr; }

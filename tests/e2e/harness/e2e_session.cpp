@@ -212,7 +212,7 @@ std::optional<termios> TPtySession::TerminalSettings() const {
 
 int TPtySession::WaitForExit(TWhere Where) {
   if (ExitCode) return *ExitCode;
-  if (Pid < 0 || Broken) return -1;
+  if (Pid < 0) return -1;
   auto Deadline = TClock::now() + Timeout;
   while (true) {
     int Status = 0;
@@ -300,6 +300,19 @@ bool TPtySession::WriteAll(std::string_view Bytes, TWhere Where) {
 }
 
 bool TPtySession::Fail(TWhere Where, std::string_view Message) {
+  // A program whose output has ended is on its way out: give it a moment,
+  // so that the message can tell how it ended.
+  auto Grace = TClock::now() + (OutputEnded ? milliseconds(1000) : milliseconds(0));
+  while (Pid >= 0 && !ExitCode) {
+    int Status = 0;
+    if (waitpid(Pid, &Status, WNOHANG) == Pid) {
+      Reap(Status);
+    } else if (TClock::now() >= Grace) {
+      break;
+    } else {
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+  }
   std::string State;
   if (ExitCode) State = "the program has ended with " + std::to_string(*ExitCode) + "\n";
   ADD_FAILURE_AT(Where.file_name(), Where.line())

@@ -3,7 +3,8 @@
 //
 // Every wait has a time-out. A wait that runs out, or that finds the
 // program ended, fails the test at the caller's line with the screen
-// printed; after such a failure later waits return false at once.
+// printed, and the program's exit code when it has ended. After such a
+// failure the waits for the screen return false at once.
 #pragma once
 
 #include <sys/types.h>
@@ -72,7 +73,8 @@ class TPtySession {
   const termios& SettingsAtStart() const { return StartSettings; }
 
   // Waits for the program to end: its exit code, 128 + the signal that
-  // killed it, or -1 when it did not end in time (it is then killed).
+  // killed it, or -1 when it did not end in time (it is then killed, and
+  // later calls give 128 + SIGKILL).
   int WaitForExit(TWhere Where = TWhere::current());
   // Closes the terminal (the program gets SIGHUP) and waits for it to end.
   int Close(TWhere Where = TWhere::current());
