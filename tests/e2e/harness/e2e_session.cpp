@@ -300,9 +300,10 @@ bool TPtySession::WriteAll(std::string_view Bytes, TWhere Where) {
 }
 
 bool TPtySession::Fail(TWhere Where, std::string_view Message) {
-  // A program whose output has ended is on its way out: give it a moment,
+  // A program that closed its terminal is on its way out: give it a moment,
   // so that the message can tell how it ended.
-  auto Grace = TClock::now() + (OutputEnded ? milliseconds(1000) : milliseconds(0));
+  bool Leaving = OutputEnded && Master >= 0;
+  auto Grace = TClock::now() + (Leaving ? milliseconds(1000) : milliseconds(0));
   while (Pid >= 0 && !ExitCode) {
     int Status = 0;
     if (waitpid(Pid, &Status, WNOHANG) == Pid) {
