@@ -127,10 +127,7 @@ int Answer() {
 }
 
 int Flood() {
-  for (unsigned long I = 0;; ++I) {
-    Put(At(1, 1) + std::to_string(I));
-    usleep(2000);
-  }
+  for (unsigned long I = 0;; ++I) Put(At(1, 1) + std::to_string(I));
 }
 
 int Deaf() {
