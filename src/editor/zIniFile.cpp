@@ -1,0 +1,271 @@
+#include "zIniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "zStrings.h"
+
+namespace zIniFile {
+
+namespace {
+
+constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
+// As many symbolic links as the kernel follows in one path.
+constexpr int MaxLinkHops = 40;
+
+bool IsBlank(char Ch) { return Ch == ' ' || Ch == '\t'; }
+
+std::string Trim(const std::string& S) {
+  std::size_t First = 0;
+  std::size_t Last = S.size();
+  while (First < Last && IsBlank(S[First])) ++First;
+  while (Last > First && IsBlank(S[Last - 1])) --Last;
+  return S.substr(First, Last - First);
+}
+
+bool SameName(const std::string& A, const std::string& B) {
+  return zStrings::UpperStr(A) == zStrings::UpperStr(B);
+}
+
+bool IsComment(const std::string& Trimmed) {
+  return !Trimmed.empty() && (Trimmed[0] == ';' || Trimmed[0] == '#');
+}
+
+// True when Line is a section header; Name gets its name.
+bool ParseSection(const std::string& Line, std::string& Name) {
+  std::string T = Trim(Line);
+  if (T.empty() || T[0] != '[') return false;
+  std::size_t Close = T.find(']');
+  if (Close == std::string::npos) return false;
+  Name = Trim(T.substr(1, Close - 1));
+  return true;
+}
+
+// True when Line is an entry with a key; Key and Value get their trimmed texts.
+bool ParseEntry(const std::string& Line, std::string& Key, std::string& Value) {
+  std::string T = Trim(Line);
+  if (IsComment(T) || (!T.empty() && T[0] == '[')) return false;
+  std::size_t Equals = T.find('=');
+  if (Equals == std::string::npos) return false;
+  Key = Trim(T.substr(0, Equals));
+  Value = Trim(T.substr(Equals + 1));
+  return !Key.empty();
+}
+
+std::string DropLineBreaks(const std::string& S) {
+  std::string Result;
+  for (char Ch : S) {
+    if (Ch != '\r' && Ch != '\n') Result += Ch;
+  }
+  return Result;
+}
+
+bool ParseDecimal(const std::string& S, int32_t& Value) {
+  std::size_t I = 0;
+  bool Negative = false;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) {
+    Negative = S[I] == '-';
+    ++I;
+  }
+  if (I == S.size()) return false;
+  int64_t Magnitude = 0;
+  for (; I < S.size(); ++I) {
+    if (S[I] < '0' || S[I] > '9') return false;
+    Magnitude = Magnitude * 10 + (S[I] - '0');
+    if (Magnitude > int64_t{INT32_MAX} + 1) return false;
+  }
+  int64_t Signed = Negative ? -Magnitude : Magnitude;
+  if (Signed > INT32_MAX) return false;
+  Value = static_cast<int32_t>(Signed);
+  return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::size_t Start = 0;
+  while (Start < Text.size()) {
+    std::size_t End = Text.find('\n', Start);
+    if (End == std::string::npos) End = Text.size();
+    std::string Line = Text.substr(Start, End - Start);
+    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+    Lines.push_back(Line);
+    Start = End + 1;
+  }
+  return Lines;
+}
+
+// The whole file, or '' when it is no readable regular file. O_NONBLOCK
+// keeps a FIFO of that name from blocking the open.
+std::string ReadWholeFile(const std::string& FileName) {
+  int Fd = open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (Fd < 0) return "";
+  std::string Text;
+  struct stat St;
+  if (fstat(Fd, &St) == 0 && S_ISREG(St.st_mode)) {
+    char Buf[4096];
+    for (;;) {
+      ssize_t N = read(Fd, Buf, sizeof(Buf));
+      if (N < 0 && errno == EINTR) continue;
+      if (N <= 0) break;
+      Text.append(Buf, static_cast<std::size_t>(N));
+    }
+  }
+  close(Fd);
+  return Text;
+}
+
+bool WriteAll(int Fd, const std::string& Text) {
+  std::size_t Done = 0;
+  while (Done < Text.size()) {
+    ssize_t N = write(Fd, Text.data() + Done, Text.size() - Done);
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return false;
+    Done += static_cast<std::size_t>(N);
+  }
+  return true;
+}
+
+std::string DirPart(const std::string& Path) {
+  std::size_t Slash = Path.rfind('/');
+  return Slash == std::string::npos ? "" : Path.substr(0, Slash + 1);
+}
+
+// The path that FileName leads to once every symbolic link is followed,
+// also a last link whose target does not exist yet.
+bool FollowLinks(const std::string& FileName, std::string& Target) {
+  Target = FileName;
+  for (int Hop = 0; Hop < MaxLinkHops; ++Hop) {
+    struct stat St;
+    if (lstat(Target.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return true;
+    char Buf[PATH_MAX];
+    ssize_t N = readlink(Target.c_str(), Buf, sizeof(Buf));
+    if (N < 0 || static_cast<std::size_t>(N) == sizeof(Buf)) return false;
+    std::string Link(Buf, static_cast<std::size_t>(N));
+    Target = Link[0] == '/' ? Link : DirPart(Target) + Link;
+  }
+  return false;
+}
+
+mode_t NewFileMode() {
+  mode_t Mask = umask(0);
+  umask(Mask);
+  return 0666 & ~Mask;
+}
+
+// As the old design did: truncate, then write. Used only where no new file
+// can be made in the directory.
+bool WriteInPlace(const std::string& Target, const std::string& Text) {
+  int Fd = open(Target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (Fd < 0) return false;
+  bool Ok = WriteAll(Fd, Text);
+  return close(Fd) == 0 && Ok;
+}
+
+bool ReplaceFile(const std::string& FileName, const std::string& Text) {
+  std::string Target;
+  if (!FollowLinks(FileName, Target)) return false;
+  struct stat St;
+  mode_t Mode;
+  if (stat(Target.c_str(), &St) == 0) {
+    if (!S_ISREG(St.st_mode)) return false;
+    Mode = St.st_mode & 0777;
+  } else if (errno == ENOENT) {
+    Mode = NewFileMode();
+  } else {
+    return false;
+  }
+
+  std::string Temp = DirPart(Target) + "." + Target.substr(DirPart(Target).size()) + ".XXXXXX";
+  int Fd = mkostemp(Temp.data(), O_CLOEXEC);
+  if (Fd < 0) {
+    // A read-only directory may still hold a writable file. On any other
+    // failure (no inodes left, say) truncating the old file would lose it.
+    if (errno == EACCES || errno == EPERM) return WriteInPlace(Target, Text);
+    return false;
+  }
+  bool Ok = fchmod(Fd, Mode) == 0 && WriteAll(Fd, Text) && fsync(Fd) == 0;
+  Ok = close(Fd) == 0 && Ok;
+  Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
+  if (!Ok) unlink(Temp.c_str());
+  return Ok;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(const std::string& FileName) : FileName(FileName) {
+  Lines = SplitLines(ReadWholeFile(FileName));
+}
+
+std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
+                                 const std::string& Default) const {
+  bool InSection = false;
+  std::string Name, EntryKey, Value;
+  for (const std::string& Line : Lines) {
+    if (ParseSection(Line, Name)) {
+      // Only the first section of a name counts.
+      if (InSection) break;
+      InSection = SameName(Name, Section);
+    } else if (InSection && ParseEntry(Line, EntryKey, Value) && SameName(EntryKey, Key)) {
+      return Value;
+    }
+  }
+  return Default;
+}
+
+int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Key,
+                              int32_t Default) const {
+  int32_t Value;
+  return ParseDecimal(ReadString(Section, Key, ""), Value) ? Value : Default;
+}
+
+bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool Default) const {
+  std::string Value = ReadString(Section, Key, "");
+  return Value.empty() ? Default : Value[0] == '1';
+}
+
+bool TIniFile::WriteString(const std::string& Section, const std::string& Key,
+                           const std::string& Value) {
+  const std::string Text = DropLineBreaks(Value);
+  std::size_t Header = NoLine;
+  std::size_t LastEntry = NoLine;
+  std::size_t Found = NoLine;
+  std::string Name, EntryKey, EntryValue;
+  for (std::size_t I = 0; I < Lines.size() && Found == NoLine; ++I) {
+    if (ParseSection(Lines[I], Name)) {
+      if (Header != NoLine) break;
+      if (SameName(Name, Section)) Header = LastEntry = I;
+    } else if (Header != NoLine && ParseEntry(Lines[I], EntryKey, EntryValue)) {
+      LastEntry = I;
+      if (SameName(EntryKey, Key)) Found = I;
+    }
+  }
+
+  if (Found != NoLine) {
+    Lines[Found] = EntryKey + "=" + Text;
+  } else if (Header != NoLine) {
+    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(LastEntry) + 1, Key + "=" + Text);
+  } else {
+    if (!Lines.empty() && !Trim(Lines.back()).empty()) Lines.push_back("");
+    Lines.push_back("[" + Section + "]");
+    Lines.push_back(Key + "=" + Text);
+  }
+
+  std::string Whole;
+  for (const std::string& Line : Lines) Whole += Line + "\n";
+  return ReplaceFile(FileName, Whole);
+}
+
+bool TIniFile::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value) {
+  return WriteString(Section, Key, std::to_string(Value));
+}
+
+bool TIniFile::WriteBool(const std::string& Section, const std::string& Key, bool Value) {
+  return WriteString(Section, Key, Value ? "1" : "0");
+}
+
+}  // namespace zIniFile
