@@ -1,0 +1,61 @@
+#include "quiltrix_state.h"
+
+namespace quiltrix {
+
+int8_t CurLayer;
+uint8_t LayerCount;
+bool Modified;
+std::string FileName;
+bool RedrawAfterMenu;
+uint8_t WriteFx;
+bool ShowStatusBar;
+bool ShowRuler;
+bool HasSauce;
+uint8_t LastTabCol;
+TSettings Settings;
+TUndo UndoRing;
+uint8_t OpenMenu;
+char MenuKey;
+TGrChar GrChar;
+uint8_t DrawMode;
+char LastKey;
+std::string StartDir;
+uint8_t LineDir;
+std::string FontDir;
+
+TSettings DefaultSettings() {
+  TSettings Defaults;
+  while (Defaults.TabRuler.size() < TabRulerLength) Defaults.TabRuler += "---X";
+  return Defaults;
+}
+
+void ResetEditorState() {
+  CurLayer = 1;
+  LayerCount = 1;
+  Modified = false;
+  FileName = "untitled.ans";
+  RedrawAfterMenu = true;
+  WriteFx = fxNone;
+  ShowStatusBar = true;
+  ShowRuler = false;
+  HasSauce = false;
+  LastTabCol = 1;
+  Settings = DefaultSettings();
+  UndoRing = TUndo{1, 1, 20};
+  OpenMenu = 0;
+  MenuKey = 0;
+  GrChar = TGrChar{};
+  GrChar.Ch = ' ';
+  GrChar.Attr = 7;
+  GrChar.Tabs = 2;
+  GrChar.CharSet = 1;
+  DrawMode = dmNormal;
+  LastKey = 0;
+  StartDir.clear();
+  LineDir = 0;
+  FontDir.clear();
+}
+
+void MarkModified() { Modified = true; }
+
+}  // namespace quiltrix
