@@ -1,6 +1,12 @@
 #include "quiltrix_state.h"
 
+#include "quiltrix_layers.h"
+
 namespace quiltrix {
+
+std::vector<m_Types::TConsoleImageRec> LayerImages;
+std::vector<zBlock::TLayerRec> LayerRecs;
+m_Types::TConsoleImageRec ScratchImage;
 
 int8_t CurLayer;
 uint8_t LayerCount;
@@ -30,8 +36,8 @@ TSettings DefaultSettings() {
 }
 
 void ResetEditorState() {
-  CurLayer = 1;
-  LayerCount = 1;
+  InitLayers();
+  ScratchImage = m_Types::TConsoleImageRec{};
   Modified = false;
   FileName = "untitled.ans";
   RedrawAfterMenu = true;

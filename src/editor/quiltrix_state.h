@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "m_Types.h"
 #include "quiltrix_charsets.h"
+#include "zBlock_LayerRec.h"
 
 namespace quiltrix {
 
@@ -81,6 +84,13 @@ constexpr uint8_t fxNone = 0;
 constexpr uint8_t fxFade = 10;
 constexpr uint8_t fxCase = 11;
 
+// The layer store: element k is layer k, 1..LayerCount; element 0 is a
+// spare that no edit touches. Both always hold LayerCount + 1 elements.
+extern std::vector<m_Types::TConsoleImageRec> LayerImages;
+extern std::vector<zBlock::TLayerRec> LayerRecs;
+// The screen as some dialogs save it while they are open.
+extern m_Types::TConsoleImageRec ScratchImage;
+
 extern int8_t CurLayer;      // layer being edited, 1..LayerCount
 extern uint8_t LayerCount;   // 1..MaxLayers
 extern bool Modified;        // changes not yet saved
@@ -107,7 +117,8 @@ TSettings DefaultSettings();
 
 // Every global above back to its start-up value, before the settings file
 // is read (so GrChar.CharSet is 1 and Settings holds DefaultSettings), with
-// StartDir, FontDir and Settings.Path empty.
+// StartDir, FontDir and Settings.Path empty, and the layer store holding the
+// one blank layer "Layer #1".
 void ResetEditorState();
 
 // Modified := True.

@@ -1,0 +1,115 @@
+#include "quiltrix_layers.h"
+
+#include "m_Output_Linux.h"
+#include "quiltrix_state.h"
+#include "zConsole.h"
+
+namespace quiltrix {
+
+using m_Output_Linux::TOutputLinux;
+using m_Types::CellAt;
+using m_Types::TCharInfo;
+using m_Types::TConsoleImageRec;
+
+namespace {
+
+bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
+
+}  // namespace
+
+void InitLayers() {
+  LayerImages.clear();
+  LayerRecs.clear();
+  // Room for every layer up front: a reference into the store stays good
+  // while layers are added.
+  LayerImages.reserve(MaxLayers + 1);
+  LayerRecs.reserve(MaxLayers + 1);
+  LayerCount = 0;
+  AddLayer("unused");
+  LayerCount = 0;
+  AddLayer("Layer #1");
+  CurLayer = 1;
+}
+
+void FreeLayers() {
+  LayerImages = {};
+  LayerRecs = {};
+}
+
+void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
+  TOutputLinux::WriteCharToImage(LayerImages[CurLayer], X, Y, Attr, Ch);
+}
+
+void LayerWriteStr(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
+  TOutputLinux::WriteStrToImage(LayerImages[CurLayer], X, Y, Attr, S);
+}
+
+bool AddLayer(const std::string& Name) {
+  if (LayerCount >= MaxLayers) return false;
+  zBlock::TLayerRec Rec{};
+  zBlock::SetLayerName(Rec, Name);
+  Rec.Index = static_cast<uint8_t>(LayerRecs.size());
+  TConsoleImageRec Image{};
+  zConsole::BlankImage(Image);
+  LayerRecs.push_back(Rec);
+  LayerImages.push_back(Image);
+  ++LayerCount;
+  return true;
+}
+
+void DeleteLayer(uint8_t Layer) {
+  if (!IsLayer(Layer)) return;
+  if (LayerCount == 1) {
+    zConsole::BlankImage(LayerImages[1]);
+    zBlock::SetLayerName(LayerRecs[1], "Layer #1");
+    LayerRecs[1].Index = 1;
+    return;
+  }
+  LayerImages.erase(LayerImages.begin() + Layer);
+  LayerRecs.erase(LayerRecs.begin() + Layer);
+  CurLayer = CurLayer > 1 ? CurLayer - 1 : 1;
+  --LayerCount;
+}
+
+void MergeLayerDown(uint8_t Layer) {
+  if (Layer <= 1 || !IsLayer(Layer)) return;
+  const TConsoleImageRec& Upper = LayerImages[Layer];
+  TConsoleImageRec& Lower = LayerImages[Layer - 1];
+  for (int Y = 1; Y <= m_Types::ShownLines; ++Y) {
+    for (int X = 1; X <= m_Types::ScreenColumns; ++X) {
+      const TCharInfo& Cell = CellAt(Upper.Data, X, Y);
+      bool Transparent = Cell.Ch == Settings.TransChar || Cell.Attr == Settings.TransAttr;
+      if (!Transparent) CellAt(Lower.Data, X, Y) = Cell;
+    }
+  }
+}
+
+void CopyLayerTo(uint8_t Dest) {
+  if (!IsLayer(Dest) || !IsLayer(CurLayer)) return;
+  const TConsoleImageRec& Source = LayerImages[CurLayer];
+  TConsoleImageRec& Target = LayerImages[Dest];
+  for (int Y = 1; Y <= m_Types::ShownLines; ++Y) Target.Data.Line[Y - 1] = Source.Data.Line[Y - 1];
+}
+
+void FlattenLayers() {
+  if (LayerCount <= 1) return;
+  for (int K = LayerCount; K >= 2; --K) {
+    MergeLayerDown(static_cast<uint8_t>(K));
+    LayerImages.pop_back();
+    LayerRecs.pop_back();
+  }
+  LayerCount = 1;
+  CurLayer = 1;
+}
+
+void SaveLoopCursor() {
+  GrChar.SavedX = GrChar.LoopX;
+  GrChar.SavedY = GrChar.LoopY;
+}
+
+void RestoreLoopCursor() {
+  GrChar.LoopX = GrChar.SavedX;
+  GrChar.LoopY = GrChar.SavedY;
+}
+
+}  // namespace quiltrix

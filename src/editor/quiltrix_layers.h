@@ -1,0 +1,52 @@
+// The layer store's operations. Layer numbers lie in 1..LayerCount; the
+// operations trust them (CopyLayerTo checks its own) but never touch memory
+// outside the store for a number that does not.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quiltrix {
+
+// The store as start-up makes it: the spare element 0 named "unused" and
+// the blank layer 1 "Layer #1", which is current.
+void InitLayers();
+
+// The end of the run: the store, emptied.
+void FreeLayers();
+
+// Cell (X, Y) of the current layer := (Attr, Ch); the screen is not touched.
+void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);
+// S from column X of row Y of the current layer, running on into the next
+// rows past column 80.
+void LayerWriteStr(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
+
+// Appends a blank layer named by the first 12 characters of Name; the
+// current layer stays. False, and nothing changes, when the store already
+// holds MaxLayers layers.
+bool AddLayer(const std::string& Name);
+
+// Removes Layer; the layers above it move down one. The only layer is
+// blanked and named "Layer #1" instead. Otherwise the layer below the
+// current one becomes current (layer 1 when there is none).
+void DeleteLayer(uint8_t Layer);
+
+// Every cell of Layer that is not transparent (its character
+// Settings.TransChar or its attribute Settings.TransAttr, either is enough)
+// is copied onto Layer - 1. Nothing for layer 1.
+void MergeLayerDown(uint8_t Layer);
+
+// The cells of rows 1..25 of the current layer copied into layer Dest, whose
+// cursor and window stay; nothing when Dest is no layer.
+void CopyLayerTo(uint8_t Dest);
+
+// Every layer merged down into layer 1, from the top; layer 1 keeps its
+// name and becomes the only and current layer.
+void FlattenLayers();
+
+// GrChar.SavedX, SavedY := GrChar.LoopX, LoopY; and back. They share the
+// bookmark of SaveCursor and RestoreCursor.
+void SaveLoopCursor();
+void RestoreLoopCursor();
+
+}  // namespace quiltrix
