@@ -303,12 +303,14 @@ TEST_F(IniFile, ShouldWriteInPlaceWhereTheDirectoryIsReadOnly) {
   ASSERT_EQ(chmod(Tmp.Name().c_str(), 0755), 0);
   int Code = RunInChild([&] {
     if (setuid(Nobody) != 0) return 2;
+    if (access(Dir.c_str(), R_OK | X_OK) != 0) return 3;
     TIniFile File(Name);
     bool Written = File.WriteString("S", "K", "2");
     TIniFile Missing(Dir + "/new.ini");
     bool Created = Missing.WriteString("S", "K", "2");
     return Written && !Created ? 0 : 1;
   });
+  if (Code == 3) GTEST_SKIP() << "the temporary directory is closed to an unprivileged user";
   EXPECT_EQ(Code, 0) << "the existing file must be written, a new one refused";
   EXPECT_EQ(FileText(Name), "; kept\n[S]\nK=2\n");
   EXPECT_EQ(EntriesIn(Dir), 1);
