@@ -31,8 +31,10 @@ std::string Decode(const std::string& Input, int32_t IdleBetween) {
 }
 
 TEST(KeyDecoder, ShouldDecodeEverySequence) {
-  for (const KeyCase& C : SequenceCases()) {
-    EXPECT_EQ(Decode(C.Input, 0), C.Keys) << C.Name;
+  for (const auto* Table : {&SequenceCases(), &CodePageCases()}) {
+    for (const KeyCase& C : *Table) {
+      EXPECT_EQ(Decode(C.Input, 0), C.Keys) << C.Name;
+    }
   }
 }
 

@@ -98,7 +98,6 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"keys in a row", "a\x1B[Ab\x1BOPc", "a" + X(Up) + "b" + X(F1) + "c"},
       // The byte after "[4", "[5", "[6" and "[17" to "[34" is swallowed unread.
       {"End swallows any final", "\x1B[4zq", X(End) + "q"},
-      {"PgUp swallows a character", "\x1B[5\xB0q", X(PgUp) + "q"},
       {"F6 swallows any final", "\x1B[17Aq", X(F6) + "q"},
       // Alt keys.
       {"Alt-X", "\x1Bx", X(AltX)},
@@ -111,7 +110,6 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Alt-equals", "\x1B=", X(AltEquals)},
       {"Esc capital", "\x1BX", EscKey + "X"},
       {"Esc space", "\x1B ", EscKey + " "},
-      {"Esc character", "\x1B\x82", EscKey + B(130)},
       {"Esc line feed", "\x1B\n", "\n"},
       // A control byte after Esc: Esc, then the control byte as a key of its own.
       {"Esc Esc", "\x1B\x1B", EscKey + EscKey},
@@ -135,7 +133,6 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"O and a digit", "\x1BO5A", "A"},
       {"too many parameters", "\x1B[1;2;3;4;5;6;7;8;9;10;11~x", "x"},
       {"parameters too long for a key", "\x1B[11111111111111111111~x", "x"},
-      {"[ and a character", "\x1B[\x82", EscKey + "[" + B(130)},
       // A control byte inside a sequence ends it and is read afresh.
       {"Esc cuts a sequence", "\x1B[1;5\x1B[A", X(Up)},
       {"Enter cuts [", "\x1B[\r", "\r"},
@@ -154,6 +151,17 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Esc O alone", "\x1BO", ""},
       {"Esc [[ alone", "\x1B[[", ""},
       {"Ctrl-Up alone", "\x1B[1;5", ""},
+  };
+  return Cases;
+}
+
+// Sequences with code page characters (bytes 128-255) in them.
+inline const std::vector<KeyCase>& CodePageCases() {
+  static const std::vector<KeyCase> Cases = {
+      {"PgUp swallows a character", "\x1B[5\xB0q", X(PgUp) + "q"},
+      {"Esc character", "\x1B\x82", EscKey + B(130)},
+      {"[ and a character", "\x1B[\x82", EscKey + "[" + B(130)},
+      {"character alone", "\xB0", B(176)},
   };
   return Cases;
 }
