@@ -89,11 +89,9 @@ char TInputLinux::ReadKey() {
 bool TInputLinux::KeyPressed() {
   DecodeWaitingInput();
   if (!RingEmpty()) return true;
-  if (Ended) {
-    ReportEndOfInput();
-    return true;
-  }
-  return Decoder.InSequence();
+  if (!Ended) return false;
+  ReportEndOfInput();
+  return true;
 }
 
 bool TInputLinux::InputPending() {
@@ -111,8 +109,10 @@ bool TInputLinux::WaitForKey(int32_t MS) {
   const int64_t Deadline = MonotonicMs() + std::max(MS, int32_t(0));
   for (;;) {
     if (KeyPressed()) return true;
-    const int64_t Left = Deadline - MonotonicMs();
+    int64_t Left = Deadline - MonotonicMs();
     if (Left <= 0) return false;
+    // An unfinished sequence may become a key (a lone Esc) at its pause.
+    if (Decoder.InSequence()) Left = std::min(Left, std::max(PauseLeftMs(), int64_t(1)));
     WaitReadable(Left);
   }
 }
@@ -157,7 +157,7 @@ void TInputLinux::FillInBuffer() {
   const ssize_t Got = read(Fd, Raw, InSize - InWrite);
   if (Got > 0) {
     // Decoding never makes the bytes more, so they fit up to the buffer's end.
-    const std::size_t Stored = Charset.Decode(Raw, Got, &InBuffer[InWrite]);
+    const int32_t Stored = static_cast<int32_t>(Charset.Decode(Raw, Got, &InBuffer[InWrite]));
     InCount += Stored;
     InWrite = (InWrite + Stored) % InSize;
   } else if (Got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
@@ -174,10 +174,10 @@ void TInputLinux::Decode(char B) {
 void TInputLinux::QueueDecoded() {
   // A plain NUL never leaves the decoder: a 0 always begins an extended key.
   for (std::size_t I = 0; I < Decoded.size(); ++I) {
-    if (Decoded[I] == 0 && I + 1 < Decoded.size()) {
-      QueueExtKey(Decoded[++I]);
-    } else {
+    if (Decoded[I] != 0) {
       QueueKey(Decoded[I]);
+    } else if (I + 1 < Decoded.size()) {
+      QueueExtKey(Decoded[++I]);
     }
   }
   Decoded.clear();
@@ -202,10 +202,13 @@ void TInputLinux::DecodeWaitingInput() {
 bool TInputLinux::AwaitInput() {
   if (!Decoder.InSequence()) return WaitReadable(-1);
   // A byte already waiting continues the sequence, however late it is read.
-  const int64_t Left = TKeyDecoder::EscapeWaitMs - (MonotonicMs() - LastByteMs);
-  if (WaitReadable(std::max(Left, int64_t(0)))) return true;
+  if (WaitReadable(PauseLeftMs())) return true;
   EndSequenceIfPaused();
   return false;
+}
+
+int64_t TInputLinux::PauseLeftMs() const {
+  return std::max(TKeyDecoder::EscapeWaitMs - (MonotonicMs() - LastByteMs), int64_t(0));
 }
 
 void TInputLinux::EndSequenceIfPaused() {

@@ -6,29 +6,34 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "m_Input_Linux_Charset.h"
 #include "m_Input_Linux_Decoder.h"
 
 namespace m_Input_Linux {
 
-// Waits MS milliseconds.
+// Waits MS milliseconds; signals do not cut the wait short.
 void Sleep(uint16_t MS);
 
 // Forgets a SIGHUP or SIGTERM that has been caught, for tests.
 void ResetStopRequest();
 
 // While a reader exists, SIGHUP and SIGTERM only set a flag, which the
-// reader's waits and reads see as the end of input.
+// reader sees as the end of input whenever it would wait or read the
+// descriptor; keys already read are handed out first.
 //
 // The end of input (the descriptor reports its end or fails, or one of
 // those signals came) is reported once, to the handler set with
 // SetEndOfInputHandler. Without a handler the program ends with exit code 1.
 // When the handler returns, ReadKey answers Esc (27) from then on, so that
 // menus and dialogs unwind, and KeyPressed, InputPending and WaitForKey
-// answer True; a handler that returns must see the program leave soon.
+// answer True; a handler that returns must let the program end soon, as a
+// loop that ignores Esc would never stop.
 class TInputLinux {
  public:
+  // Reads Fd, which stays open; Encoding says how the terminal sends
+  // characters.
   explicit TInputLinux(int Fd = 0, TInputEncoding Encoding = InputEncodingFromLocale());
   virtual ~TInputLinux();
   TInputLinux(const TInputLinux&) = delete;
@@ -36,7 +41,8 @@ class TInputLinux {
 
   // The next key; waits for one when none is there.
   char ReadKey();
-  // A key is waiting, or the bytes read so far may still give one. Never waits.
+  // A key is waiting, so ReadKey returns at once. Never waits: the bytes
+  // already there are decoded, and a lone Esc counts once its pause is over.
   bool KeyPressed();
   // Unread bytes are buffered, or the descriptor is readable now.
   bool InputPending();
@@ -74,6 +80,8 @@ class TInputLinux {
   void DecodeWaitingInput();
   // Waits for a byte; within a sequence only while it may still go on.
   bool AwaitInput();
+  // How long an unfinished sequence may still wait for its next byte.
+  int64_t PauseLeftMs() const;
   void EndSequenceIfPaused();
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.

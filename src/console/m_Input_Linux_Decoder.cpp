@@ -139,6 +139,7 @@ char AltKey(char Ch) noexcept {
 
 void TKeyDecoder::Feed(char Ch, std::string& Keys) {
   const unsigned char B = static_cast<unsigned char>(Ch);
+  if (B == 0) return;
   // Esc line feed is read as the line feed alone.
   if (State != TState::Ground && IsControl(B) && !(State == TState::Escape && B == '\n')) {
     CutShort(Keys);
@@ -169,7 +170,7 @@ void TKeyDecoder::FeedGround(unsigned char B, std::string& Keys) {
     Begin(TState::Escape, 0);
   } else if (B == 127) {
     Keys += '\b';  // DEL is the Backspace key
-  } else if (B != 0) {
+  } else {
     Keys += static_cast<char>(B);
   }
 }

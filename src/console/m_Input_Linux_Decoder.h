@@ -17,7 +17,7 @@ class TKeyDecoder {
   // a lone Esc is the Esc key.
   static constexpr int32_t EscapeWaitMs = 10;
 
-  // Decodes byte B (never 0) and appends the keys it completes to Keys.
+  // Decodes byte B and appends the keys it completes to Keys. NUL is ignored.
   void Feed(char B, std::string& Keys);
 
   // ElapsedMs have passed since the last byte with none coming: a sequence

@@ -95,6 +95,7 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Shift-F10", "\x1B[34~", X(ShiftF10)},
       {"Ctrl-Left", "\x1B[1;5D", X(CtrlLeft)},
       {"Ctrl-Right", "\x1B[1;5C", X(CtrlRight)},
+      {"NUL ignored", std::string("a\0\x1B[\0A", 6), "a" + X(Up)},
       {"keys in a row", "a\x1B[Ab\x1BOPc", "a" + X(Up) + "b" + X(F1) + "c"},
       // The byte after "[4", "[5", "[6" and "[17" to "[34" is swallowed unread.
       {"End swallows any final", "\x1B[4zq", X(End) + "q"},

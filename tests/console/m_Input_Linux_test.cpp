@@ -183,7 +183,8 @@ TEST(KeyReader, ShouldTellOnlyOfKeysThatWillCome) {
   const PressedCase Cases[] = {
       {"nothing", "", TInputEncoding::Bytes, false},
       {"a letter", "a", TInputEncoding::Bytes, true},
-      {"Esc, which may be alone", "\x1B", TInputEncoding::Bytes, true},
+      {"Esc before its pause", "\x1B", TInputEncoding::Bytes, false},
+      {"Esc [ before its pause", "\x1B[", TInputEncoding::Bytes, false},
       {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
       {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
       {"half a UTF-8 character", "\xC3", TInputEncoding::Utf8, false},
@@ -198,13 +199,35 @@ TEST(KeyReader, ShouldTellOnlyOfKeysThatWillCome) {
   }
 }
 
+TEST(KeyReader, ShouldTellOfALoneEscOnceItsPauseIsOver) {
+  PipeInput In;
+  In.Write("\x1B");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  Sleep(2 * TKeyDecoder::EscapeWaitMs);
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+}
+
+// KeyPressed True means ReadKey does not block: a polling loop never stalls.
+TEST(KeyReader, ShouldNotTellOfASplitSequenceOfNoKey) {
+  PipeInput In;
+  In.Write("\x1B[1;5");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("A");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("z");
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.Reader->ReadKey(), 'z');
+}
+
 TEST(KeyReader, ShouldWaitForAKeyOnlyForAWhile) {
   const PressedCase Cases[] = {
       {"nothing", "", TInputEncoding::Bytes, false},
       {"a letter", "a", TInputEncoding::Bytes, true},
       {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
       {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
-      {"Esc [ cut short", "\x1B[", TInputEncoding::Bytes, true},
+      {"lone Esc", "\x1B", TInputEncoding::Bytes, true},
+      {"Esc [ cut short", "\x1B[", TInputEncoding::Bytes, false},
   };
   for (const PressedCase& C : Cases) {
     PipeInput In(C.Encoding);
