@@ -40,7 +40,7 @@ const std::vector<CharsetCase>& Cases() {
       {"smiley is not 1", "\xE2\x98\xBA", "", "\xE2\x98\xBA"},
       {"not in the code page", "x\xE2\x82\xACy", "xy", "x\xE2\x82\xACy"},
       {"four-byte character", "\xF0\x9F\x98\x80!", "!", "\xF0\x9F\x98\x80!"},
-      {"letters around", "caf\xC3\xA9!", "caf" + Cp({130}) + "!", "caf\xC3\xA9!"},
+      {"letters around", "caf\xC3\xA9!", std::string("caf") + Cp({130}) + "!", "caf\xC3\xA9!"},
       // Malformed UTF-8 is dropped without swallowing what follows.
       {"overlong Esc", "\xC0\x9B" "a", "a", "\xC0\x9B" "a"},
       {"overlong e acute", "\xE0\x83\xA9" "a", "a", "\xE0\x83\xA9" "a"},

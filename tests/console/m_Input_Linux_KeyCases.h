@@ -25,6 +25,14 @@ inline std::string B(int Byte) { return std::string(1, static_cast<char>(Byte));
 
 inline const std::string EscKey = "\x1B";
 
+// Keys and texts joined in order.
+template <typename... TParts>
+std::string Cat(const TParts&... Parts) {
+  std::string Out;
+  ((Out += Parts), ...);
+  return Out;
+}
+
 struct KeyCase {
   const char* Name;
   std::string Input;  // bytes; the input ends with a pause
@@ -95,8 +103,8 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Shift-F10", "\x1B[34~", X(ShiftF10)},
       {"Ctrl-Left", "\x1B[1;5D", X(CtrlLeft)},
       {"Ctrl-Right", "\x1B[1;5C", X(CtrlRight)},
-      {"NUL ignored", std::string("a\0\x1B[\0A", 6), "a" + X(Up)},
-      {"keys in a row", "a\x1B[Ab\x1BOPc", "a" + X(Up) + "b" + X(F1) + "c"},
+      {"NUL ignored", std::string("a\0\x1B[\0A", 6), Cat("a", X(Up))},
+      {"keys in a row", "a\x1B[Ab\x1BOPc", Cat("a", X(Up), "b", X(F1), "c")},
       // The byte after "[4", "[5", "[6" and "[17" to "[34" is swallowed unread.
       {"End swallows any final", "\x1B[4zq", X(End) + "q"},
       {"F6 swallows any final", "\x1B[17Aq", X(F6) + "q"},

@@ -110,7 +110,7 @@ const std::vector<RawCase>& RawCases() {
       {"Esc [ e acute", "\x1B[\xC3\xA9", EscKey + "[" + B(130), EscKey + "[\xC3" "\xA9"},
       {"PgUp swallows a character", "\x1B[5\xC3\xA9q", X(PgUp) + "q", X(PgUp) + "\xA9q"},
       {"keys amid characters", "\xC3\xA9\x1BOP\xE2\x96\x91", B(130) + X(F1) + B(176),
-       "\xC3\xA9" + X(F1) + "\xE2\x96\x91"},
+       Cat("\xC3\xA9", X(F1), "\xE2\x96\x91")},
   };
   return Cases;
 }
@@ -292,7 +292,7 @@ TEST(KeyRing, ShouldHandOutQueuedKeysBeforeNewInput) {
   In.Write("z");
   In.Reader->QueueKey('a');
   In.Reader->QueueExtKey(char(F1));
-  EXPECT_EQ(In.KeysToEnd(), "a" + X(F1) + "z");
+  EXPECT_EQ(In.KeysToEnd(), Cat("a", X(F1), "z"));
 }
 
 TEST(EndOfInput, ShouldBeReportedOnceAndAnsweredWithEsc) {
