@@ -1,0 +1,273 @@
+#include "m_Input_Linux.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <sys/select.h>
+#include <unistd.h>
+
+namespace m_Input_Linux {
+
+namespace {
+
+volatile sig_atomic_t StopRequested = 0;
+int LiveReaders = 0;
+struct sigaction SavedHup;
+struct sigaction SavedTerm;
+
+void OnStopSignal(int) { StopRequested = 1; }
+
+// SIGHUP comes when the terminal goes away, SIGTERM with a plain kill.
+void InstallStopHandlers() {
+  if (LiveReaders++ > 0) return;
+  struct sigaction Action = {};
+  Action.sa_handler = OnStopSignal;
+  sigemptyset(&Action.sa_mask);
+  Action.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &Action, &SavedHup);
+  sigaction(SIGTERM, &Action, &SavedTerm);
+}
+
+void RemoveStopHandlers() {
+  if (--LiveReaders > 0) return;
+  sigaction(SIGHUP, &SavedHup, nullptr);
+  sigaction(SIGTERM, &SavedTerm, nullptr);
+}
+
+sigset_t StopSignals() {
+  sigset_t Set;
+  sigemptyset(&Set);
+  sigaddset(&Set, SIGHUP);
+  sigaddset(&Set, SIGTERM);
+  return Set;
+}
+
+int64_t MonotonicMs() {
+  timespec Now;
+  clock_gettime(CLOCK_MONOTONIC, &Now);
+  return int64_t(Now.tv_sec) * 1000 + Now.tv_nsec / 1000000;
+}
+
+constexpr char EscKey = 27;
+
+}  // namespace
+
+void Sleep(uint16_t MS) {
+  timeval Left = {MS / 1000, (MS % 1000) * 1000};
+  // Linux leaves the time still to wait in Left when a signal interrupts.
+  while (select(0, nullptr, nullptr, nullptr, &Left) < 0 && errno == EINTR) {
+  }
+}
+
+void ResetStopRequest() { StopRequested = 0; }
+
+TInputLinux::TInputLinux(int Fd, TInputEncoding Encoding) : Fd(Fd), Charset(Encoding) {
+  InstallStopHandlers();
+}
+
+TInputLinux::~TInputLinux() { RemoveStopHandlers(); }
+
+void TInputLinux::SetEndOfInputHandler(std::function<void()> Handler) {
+  EndOfInputHandler = std::move(Handler);
+}
+
+char TInputLinux::ReadKey() {
+  for (;;) {
+    if (!RingEmpty()) return TakeKey();
+    if (Ended) {
+      ReportEndOfInput();
+      return EscKey;
+    }
+    if (InCount == 0 && !AwaitInput()) continue;
+    const char B = ReadRawChar();
+    if (B != 0) Decode(B);
+  }
+}
+
+bool TInputLinux::KeyPressed() {
+  DecodeWaitingInput();
+  if (!RingEmpty()) return true;
+  if (!Ended) return false;
+  ReportEndOfInput();
+  return true;
+}
+
+bool TInputLinux::InputPending() {
+  if (InCount > 0 || Ended) return true;
+  return WaitReadable(0) || Ended;
+}
+
+char TInputLinux::AltKey(char Ch) const { return m_Input_Linux::AltKey(Ch); }
+
+void TInputLinux::DrainKeys() {
+  while (KeyPressed() && !(Ended && RingEmpty())) ReadKey();
+}
+
+bool TInputLinux::WaitForKey(int32_t MS) {
+  const int64_t Deadline = MonotonicMs() + std::max(MS, int32_t(0));
+  for (;;) {
+    if (KeyPressed()) return true;
+    int64_t Left = Deadline - MonotonicMs();
+    if (Left <= 0) return false;
+    // An unfinished sequence may become a key (a lone Esc) at its pause.
+    if (Decoder.InSequence()) Left = std::min(Left, std::max(PauseLeftMs(), int64_t(1)));
+    WaitReadable(Left);
+  }
+}
+
+char TInputLinux::ReadRawChar() {
+  if (InCount == 0) FillInBuffer();
+  if (InCount == 0) return 0;
+  const char B = InBuffer[InRead];
+  InRead = (InRead + 1) % InSize;
+  --InCount;
+  return B;
+}
+
+void TInputLinux::QueueKey(char Ch) {
+  const int32_t Next = (RingTail + 1) % RingSize;
+  if (Next == RingHead) return;  // full
+  KeyRing[RingTail] = Ch;
+  RingTail = Next;
+}
+
+void TInputLinux::QueueExtKey(char Scan) {
+  // Half an extended key would make the next key read as a scan code.
+  if (RingFree() < 2) return;
+  QueueKey(0);
+  QueueKey(Scan);
+}
+
+char TInputLinux::TakeKey() {
+  if (RingEmpty()) return 0;
+  const char Ch = KeyRing[RingHead];
+  RingHead = (RingHead + 1) % RingSize;
+  return Ch;
+}
+
+int32_t TInputLinux::RingFree() const {
+  return RingSize - 1 - (RingTail - RingHead + RingSize) % RingSize;
+}
+
+// Pre: InBuffer is empty and the descriptor is readable.
+void TInputLinux::FillInBuffer() {
+  char Raw[InSize];
+  const ssize_t Got = read(Fd, Raw, InSize - InWrite);
+  if (Got > 0) {
+    // Decoding never makes the bytes more, so they fit up to the buffer's end.
+    const int32_t Stored = static_cast<int32_t>(Charset.Decode(Raw, Got, &InBuffer[InWrite]));
+    InCount += Stored;
+    InWrite = (InWrite + Stored) % InSize;
+  } else if (Got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    MarkEnded();
+  }
+}
+
+void TInputLinux::Decode(char B) {
+  LastByteMs = MonotonicMs();
+  Decoder.Feed(B, Decoded);
+  QueueDecoded();
+}
+
+void TInputLinux::QueueDecoded() {
+  // A plain NUL never leaves the decoder: a 0 always begins an extended key.
+  for (std::size_t I = 0; I < Decoded.size(); ++I) {
+    if (Decoded[I] != 0) {
+      QueueKey(Decoded[I]);
+    } else if (I + 1 < Decoded.size()) {
+      QueueExtKey(Decoded[++I]);
+    }
+  }
+  Decoded.clear();
+}
+
+void TInputLinux::DecodeWaitingInput() {
+  bool Polled = false;
+  while (RingEmpty() && !Ended) {
+    if (InCount == 0) {
+      if (Polled) return;
+      Polled = true;
+      if (!WaitReadable(0)) {
+        EndSequenceIfPaused();
+        return;
+      }
+    }
+    const char B = ReadRawChar();
+    if (B != 0) Decode(B);
+  }
+}
+
+bool TInputLinux::AwaitInput() {
+  if (!Decoder.InSequence()) return WaitReadable(-1);
+  // A byte already waiting continues the sequence, however late it is read.
+  if (WaitReadable(PauseLeftMs())) return true;
+  EndSequenceIfPaused();
+  return false;
+}
+
+int64_t TInputLinux::PauseLeftMs() const {
+  return std::max(TKeyDecoder::EscapeWaitMs - (MonotonicMs() - LastByteMs), int64_t(0));
+}
+
+void TInputLinux::EndSequenceIfPaused() {
+  if (Ended || !Decoder.InSequence()) return;
+  Decoder.Idle(static_cast<int32_t>(std::min<int64_t>(MonotonicMs() - LastByteMs, INT32_MAX)), Decoded);
+  QueueDecoded();
+}
+
+bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
+  const int64_t Deadline = MonotonicMs() + TimeoutMs;
+  // The stop signals are let in only inside pselect, so one that comes
+  // after the flag is looked at still ends the wait.
+  const sigset_t Stops = StopSignals();
+  sigset_t Open;
+  sigprocmask(SIG_BLOCK, &Stops, &Open);
+  bool Readable = false;
+  for (;;) {
+    if (StopRequested || Fd < 0 || Fd >= FD_SETSIZE) {
+      MarkEnded();
+      break;
+    }
+    fd_set Set;
+    FD_ZERO(&Set);
+    FD_SET(Fd, &Set);
+    timespec Limit = {};
+    if (TimeoutMs >= 0) {
+      const int64_t Left = std::max(Deadline - MonotonicMs(), int64_t(0));
+      Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
+    }
+    const int Result = pselect(Fd + 1, &Set, nullptr, nullptr, TimeoutMs >= 0 ? &Limit : nullptr, &Open);
+    if (Result > 0) {
+      Readable = true;
+      break;
+    }
+    if (Result == 0) break;
+    if (errno != EINTR) {
+      MarkEnded();
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &Open, nullptr);
+  return Readable;
+}
+
+void TInputLinux::MarkEnded() {
+  if (Ended) return;
+  // A sequence cut off by the end is read as one cut off by a pause.
+  if (Decoder.InSequence()) {
+    Decoder.Idle(TKeyDecoder::EscapeWaitMs, Decoded);
+    QueueDecoded();
+  }
+  Ended = true;
+}
+
+void TInputLinux::ReportEndOfInput() {
+  if (EndReported) return;
+  EndReported = true;
+  if (!EndOfInputHandler) std::exit(1);
+  EndOfInputHandler();
+}
+
+}  // namespace m_Input_Linux

@@ -1,0 +1,110 @@
+// The key reader: reads the terminal's bytes from a file descriptor and
+// hands them out as keys. A plain key is its byte (Enter 13, Esc 27, Tab 9,
+// Backspace 8, Ctrl-C 3); a cursor, function or Alt key is two keys:
+// 0, then its PC scan code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "m_Input_Linux_Charset.h"
+#include "m_Input_Linux_Decoder.h"
+
+namespace m_Input_Linux {
+
+// Waits MS milliseconds; signals do not cut the wait short.
+void Sleep(uint16_t MS);
+
+// Forgets a SIGHUP or SIGTERM that has been caught, for tests.
+void ResetStopRequest();
+
+// While a reader exists, SIGHUP and SIGTERM only set a flag, which the
+// reader sees as the end of input whenever it would wait or read the
+// descriptor; keys already read are handed out first.
+//
+// The end of input (the descriptor reports its end or fails, or one of
+// those signals came) is reported once, to the handler set with
+// SetEndOfInputHandler. Without a handler the program ends with exit code 1.
+// When the handler returns, ReadKey answers Esc (27) from then on, so that
+// menus and dialogs unwind, and KeyPressed, InputPending and WaitForKey
+// answer True; a handler that returns must let the program end soon, as a
+// loop that ignores Esc would never stop.
+class TInputLinux {
+ public:
+  // Reads Fd, which stays open; Encoding says how the terminal sends
+  // characters.
+  explicit TInputLinux(int Fd = 0, TInputEncoding Encoding = InputEncodingFromLocale());
+  virtual ~TInputLinux();
+  TInputLinux(const TInputLinux&) = delete;
+  TInputLinux& operator=(const TInputLinux&) = delete;
+
+  // The next key; waits for one when none is there.
+  char ReadKey();
+  // A key is waiting, so ReadKey returns at once. Never waits: the bytes
+  // already there are decoded, and a lone Esc counts once its pause is over.
+  bool KeyPressed();
+  // Unread bytes are buffered, or the descriptor is readable now.
+  bool InputPending();
+  // The Alt scan code of Ch, or 0 when Alt-Ch has none.
+  char AltKey(char Ch) const;
+  // Reads and drops the keys that are waiting.
+  void DrainKeys();
+  // True when a key is waiting or comes within MS milliseconds.
+  bool WaitForKey(int32_t MS);
+
+  void SetEndOfInputHandler(std::function<void()> Handler);
+
+ protected:
+  // The next byte of InBuffer, reading the descriptor when InBuffer is
+  // empty; 0 when there is none. Pre: the descriptor is readable or
+  // InBuffer holds a byte, so the read does not block.
+  char ReadRawChar();
+  // Queues Ch, or drops it when the ring is full.
+  void QueueKey(char Ch);
+  // Queues 0 and Scan, or drops both when the ring has no room for two.
+  void QueueExtKey(char Scan);
+  // The next queued key, or 0 when none is queued.
+  char TakeKey();
+
+ private:
+  static constexpr int32_t InSize = 256;
+  static constexpr int32_t RingSize = 20;  // one slot stays empty: 19 keys
+
+  bool RingEmpty() const { return RingHead == RingTail; }
+  int32_t RingFree() const;
+  void FillInBuffer();
+  void Decode(char B);
+  void QueueDecoded();
+  // Decodes what is already there, reading the descriptor at most once.
+  void DecodeWaitingInput();
+  // Waits for a byte; within a sequence only while it may still go on.
+  bool AwaitInput();
+  // How long an unfinished sequence may still wait for its next byte.
+  int64_t PauseLeftMs() const;
+  void EndSequenceIfPaused();
+  // Waits up to TimeoutMs (no limit when negative) for the descriptor to
+  // become readable. A stop signal or a failing wait is the end of input.
+  bool WaitReadable(int64_t TimeoutMs);
+  void MarkEnded();
+  void ReportEndOfInput();
+
+  char InBuffer[InSize] = {};  // bytes read and not yet decoded, as code page bytes
+  int32_t InCount = 0;
+  int32_t InWrite = 0;
+  int32_t InRead = 0;
+  char KeyRing[RingSize] = {};
+  int32_t RingTail = 0;
+  int32_t RingHead = 0;
+
+  int Fd;
+  TCharsetDecoder Charset;
+  TKeyDecoder Decoder;
+  std::string Decoded;           // keys the decoder gave for the last byte
+  int64_t LastByteMs = 0;        // when the decoder got its last byte
+  bool Ended = false;            // the input has ended
+  bool EndReported = false;
+  std::function<void()> EndOfInputHandler;
+};
+
+}  // namespace m_Input_Linux

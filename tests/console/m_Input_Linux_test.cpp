@@ -1,0 +1,442 @@
+#include "m_Input_Linux.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "m_Input.h"
+#include "m_Input_Linux_KeyCases.h"
+
+using namespace m_Input_Linux;
+using namespace KeyCases;
+
+namespace {
+
+const char* EncodingName(TInputEncoding Encoding) {
+  return Encoding == TInputEncoding::Utf8 ? "UTF-8" : "bytes";
+}
+
+// The reader's internal ring, opened up for tests.
+class TRingProbe : public m_Input::TInput {
+ public:
+  using TInput::TInput;
+  using TInputLinux::QueueExtKey;
+  using TInputLinux::QueueKey;
+  using TInputLinux::TakeKey;
+};
+
+// A reader on a pipe the test writes into; the end of input is counted.
+// A test that hangs in a wait dies of SIGALRM instead.
+class PipeInput {
+ public:
+  explicit PipeInput(TInputEncoding Encoding = TInputEncoding::Bytes) {
+    alarm(30);
+    int Ends[2];
+    EXPECT_EQ(pipe(Ends), 0);
+    ReadEnd = Ends[0];
+    WriteEnd = Ends[1];
+    Reader = std::make_unique<TRingProbe>(ReadEnd, Encoding);
+    Reader->SetEndOfInputHandler([this] { ++EndsReported; });
+  }
+  ~PipeInput() {
+    Reader.reset();
+    close(ReadEnd);
+    Close();
+    alarm(0);
+  }
+
+  void Write(const std::string& Bytes) {
+    ASSERT_EQ(write(WriteEnd, Bytes.data(), Bytes.size()), ssize_t(Bytes.size()));
+  }
+  void Close() {
+    if (WriteEnd >= 0) close(WriteEnd);
+    WriteEnd = -1;
+  }
+  // Every key up to the end of input; the Esc that answers the end is left out.
+  std::string KeysToEnd() {
+    Close();
+    std::string Keys;
+    for (int Guard = 0; Guard < 100000; ++Guard) {
+      const char Key = Reader->ReadKey();
+      if (EndsReported > 0) return Keys;
+      Keys += Key;
+    }
+    ADD_FAILURE() << "the input never ended";
+    return Keys;
+  }
+
+  std::unique_ptr<TRingProbe> Reader;
+  int EndsReported = 0;
+
+ private:
+  int ReadEnd = -1;
+  int WriteEnd = -1;
+};
+
+// Writes Input in two parts, making the reader read the first on its own.
+std::string ReadInTwo(TInputEncoding Encoding, const std::string& Input, std::size_t Split) {
+  PipeInput In(Encoding);
+  In.Write(Input.substr(0, Split));
+  In.Reader->KeyPressed();
+  In.Write(Input.substr(Split));
+  return In.KeysToEnd();
+}
+
+struct RawCase {
+  const char* Name;
+  std::string Input;
+  std::string InUtf8;   // keys in UTF-8 mode
+  std::string InBytes;  // keys in Bytes mode
+};
+
+const std::vector<RawCase>& RawCases() {
+  static const std::vector<RawCase> Cases = {
+      {"NUL dropped", std::string("a\0b", 3), "ab", "ab"},
+      {"NUL inside a sequence", std::string("\x1B[\0A", 4), X(Up), X(Up)},
+      {"NULs alone", std::string("\0\0", 2), "", ""},
+      {"e acute", "\xC3\xA9", B(130), "\xC3\xA9"},
+      {"n tilde", "\xC3\xB1", B(164), "\xC3\xB1"},
+      {"light shade", "\xE2\x96\x91", B(176), "\xE2\x96\x91"},
+      {"left arrow", "a\xE2\x86\x90" "b", "ab", "a\xE2\x86\x90" "b"},
+      {"eighth note", "\xE2\x99\xAA", "", "\xE2\x99\xAA"},
+      {"house", "\xE2\x8C\x82", "", "\xE2\x8C\x82"},
+      {"Esc e acute", "\x1B\xC3\xA9", EscKey + B(130), EscKey + "\xC3\xA9"},
+      {"Esc left arrow", "\x1B\xE2\x86\x90", EscKey, EscKey + "\xE2\x86\x90"},
+      {"Esc [ e acute", "\x1B[\xC3\xA9", EscKey + "[" + B(130), EscKey + "[\xC3" "\xA9"},
+      {"PgUp swallows a character", "\x1B[5\xC3\xA9q", X(PgUp) + "q", X(PgUp) + "\xA9q"},
+      {"keys amid characters", "\xC3\xA9\x1BOP\xE2\x96\x91", B(130) + X(F1) + B(176),
+       Cat("\xC3\xA9", X(F1), "\xE2\x96\x91")},
+  };
+  return Cases;
+}
+
+TEST(KeyReader, ShouldReadEverySequenceSplitAcrossTwoReads) {
+  for (TInputEncoding Encoding : {TInputEncoding::Bytes, TInputEncoding::Utf8}) {
+    for (const KeyCase& C : SequenceCases()) {
+      for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
+        EXPECT_EQ(ReadInTwo(Encoding, C.Input, Split), C.Keys)
+            << C.Name << ", " << EncodingName(Encoding) << ", split at " << Split;
+      }
+    }
+  }
+  for (const KeyCase& C : CodePageCases()) {
+    for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
+      EXPECT_EQ(ReadInTwo(TInputEncoding::Bytes, C.Input, Split), C.Keys)
+          << C.Name << ", bytes, split at " << Split;
+    }
+  }
+}
+
+TEST(KeyReader, ShouldReadCharactersInBothEncodingsSplitAcrossTwoReads) {
+  for (const RawCase& C : RawCases()) {
+    for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
+      EXPECT_EQ(ReadInTwo(TInputEncoding::Utf8, C.Input, Split), C.InUtf8)
+          << C.Name << ", UTF-8, split at " << Split;
+      EXPECT_EQ(ReadInTwo(TInputEncoding::Bytes, C.Input, Split), C.InBytes)
+          << C.Name << ", bytes, split at " << Split;
+    }
+  }
+}
+
+TEST(KeyReader, ShouldEndASequenceWhenTheTerminalPauses) {
+  for (const PauseCase& C : PauseCases()) {
+    PipeInput In;
+    In.Write(C.Before);
+    In.Reader->KeyPressed();  // reads Before
+    Sleep(2 * TKeyDecoder::EscapeWaitMs);
+    In.Reader->KeyPressed();  // finds nothing more: the pause
+    In.Write(C.After);
+    EXPECT_EQ(In.KeysToEnd(), C.Keys) << C.Name;
+  }
+}
+
+TEST(KeyReader, ShouldGiveALoneEscWhenNothingFollows) {
+  PipeInput In;
+  In.Write("\x1B");
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("x");
+  EXPECT_EQ(In.Reader->ReadKey(), 'x');
+}
+
+TEST(KeyReader, ShouldReturnOnlyWholeKeys) {
+  PipeInput In;
+  In.Write("\x1B[1;5A");
+  In.Reader->KeyPressed();
+  In.Write("q");
+  EXPECT_EQ(In.Reader->ReadKey(), 'q');  // not a 0 with no scan code behind it
+}
+
+struct PressedCase {
+  const char* Name;
+  std::string Input;
+  TInputEncoding Encoding;
+  bool Pressed;
+};
+
+TEST(KeyReader, ShouldTellOnlyOfKeysThatWillCome) {
+  const PressedCase Cases[] = {
+      {"nothing", "", TInputEncoding::Bytes, false},
+      {"a letter", "a", TInputEncoding::Bytes, true},
+      {"Esc before its pause", "\x1B", TInputEncoding::Bytes, false},
+      {"Esc [ before its pause", "\x1B[", TInputEncoding::Bytes, false},
+      {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
+      {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
+      {"half a UTF-8 character", "\xC3", TInputEncoding::Utf8, false},
+      {"a dropped character", "\xE2\x86\x90", TInputEncoding::Utf8, false},
+      {"a high byte", "\xC3", TInputEncoding::Bytes, true},
+  };
+  for (const PressedCase& C : Cases) {
+    PipeInput In(C.Encoding);
+    In.Write(C.Input);
+    EXPECT_EQ(In.Reader->KeyPressed(), C.Pressed) << C.Name;
+    EXPECT_EQ(In.EndsReported, 0) << C.Name;
+  }
+}
+
+TEST(KeyReader, ShouldTellOfALoneEscOnceItsPauseIsOver) {
+  PipeInput In;
+  In.Write("\x1B");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  Sleep(2 * TKeyDecoder::EscapeWaitMs);
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+}
+
+// KeyPressed True means ReadKey does not block: a polling loop never stalls.
+TEST(KeyReader, ShouldNotTellOfASplitSequenceOfNoKey) {
+  PipeInput In;
+  In.Write("\x1B[1;5");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("A");
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("z");
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.Reader->ReadKey(), 'z');
+}
+
+TEST(KeyReader, ShouldWaitForAKeyOnlyForAWhile) {
+  const PressedCase Cases[] = {
+      {"nothing", "", TInputEncoding::Bytes, false},
+      {"a letter", "a", TInputEncoding::Bytes, true},
+      {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
+      {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
+      {"lone Esc", "\x1B", TInputEncoding::Bytes, true},
+      {"Esc [ cut short", "\x1B[", TInputEncoding::Bytes, false},
+  };
+  for (const PressedCase& C : Cases) {
+    PipeInput In(C.Encoding);
+    In.Write(C.Input);
+    EXPECT_EQ(In.Reader->WaitForKey(30), C.Pressed) << C.Name;
+  }
+}
+
+TEST(KeyReader, ShouldTellOfPendingInput) {
+  PipeInput In;
+  EXPECT_FALSE(In.Reader->InputPending());
+  In.Write("a");
+  EXPECT_TRUE(In.Reader->InputPending());
+  EXPECT_EQ(In.Reader->ReadKey(), 'a');
+  EXPECT_FALSE(In.Reader->InputPending());
+}
+
+TEST(KeyReader, ShouldDrainWaitingKeys) {
+  PipeInput In;
+  In.Write("abc\x1B[A\x1B[17~");
+  In.Reader->DrainKeys();
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  In.Write("z");
+  EXPECT_EQ(In.Reader->ReadKey(), 'z');
+}
+
+TEST(KeyReader, ShouldAnswerAltKeys) {
+  PipeInput In;
+  EXPECT_EQ(In.Reader->AltKey('x'), char(AltX));
+  EXPECT_EQ(In.Reader->AltKey('X'), 0);
+}
+
+TEST(KeyRing, ShouldHoldNineteenKeysAndDropTheTwentieth) {
+  PipeInput In;
+  for (int I = 0; I < 20; ++I) In.Reader->QueueKey(char('a' + I));
+  std::string Taken;
+  for (int I = 0; I < 20; ++I) Taken += In.Reader->TakeKey();
+  EXPECT_EQ(Taken, std::string("abcdefghijklmnopqrs") + '\0');
+}
+
+TEST(KeyRing, ShouldQueueBothHalvesOfAnExtendedKeyOrNeither) {
+  struct RingCase {
+    int Queued;
+    std::string Keys;  // what follows the queued letters
+  };
+  const RingCase Cases[] = {{17, X(Up)}, {18, ""}};
+  for (const RingCase& C : Cases) {
+    PipeInput In;
+    std::string Expected;
+    for (int I = 0; I < C.Queued; ++I) {
+      In.Reader->QueueKey('a');
+      Expected += 'a';
+    }
+    In.Reader->QueueExtKey(char(Up));
+    Expected += C.Keys;
+    EXPECT_EQ(In.KeysToEnd(), Expected) << C.Queued << " keys queued";
+  }
+}
+
+TEST(KeyRing, ShouldHandOutQueuedKeysBeforeNewInput) {
+  PipeInput In;
+  In.Write("z");
+  In.Reader->QueueKey('a');
+  In.Reader->QueueExtKey(char(F1));
+  EXPECT_EQ(In.KeysToEnd(), Cat("a", X(F1), "z"));
+}
+
+TEST(EndOfInput, ShouldBeReportedOnceAndAnsweredWithEsc) {
+  PipeInput In;
+  In.Write("ab");
+  In.Close();
+  EXPECT_EQ(In.Reader->ReadKey(), 'a');
+  EXPECT_EQ(In.Reader->ReadKey(), 'b');
+  EXPECT_EQ(In.EndsReported, 0);
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_EQ(In.EndsReported, 1);
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_TRUE(In.Reader->InputPending());
+  EXPECT_TRUE(In.Reader->WaitForKey(1000));
+  In.Reader->DrainKeys();  // returns although keys never stop coming
+  EXPECT_EQ(In.EndsReported, 1);
+}
+
+TEST(EndOfInput, ShouldBeFoundByKeyPressed) {
+  PipeInput In;
+  In.Close();
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.EndsReported, 1);
+}
+
+TEST(EndOfInput, ShouldComeAfterTheLastKey) {
+  PipeInput In;
+  In.Write("a");
+  In.Close();
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.EndsReported, 0);
+  EXPECT_EQ(In.Reader->ReadKey(), 'a');
+  EXPECT_TRUE(In.Reader->KeyPressed());
+  EXPECT_EQ(In.EndsReported, 1);
+}
+
+TEST(EndOfInput, ShouldFollowAReadError) {
+  const int Directory = open("/", O_RDONLY | O_DIRECTORY);  // read fails with EISDIR
+  ASSERT_GE(Directory, 0);
+  {
+    TInputLinux Reader(Directory, TInputEncoding::Bytes);
+    int Ends = 0;
+    Reader.SetEndOfInputHandler([&Ends] { ++Ends; });
+    EXPECT_EQ(Reader.ReadKey(), '\x1B');
+    EXPECT_EQ(Reader.ReadKey(), '\x1B');
+    EXPECT_EQ(Ends, 1);
+  }
+  close(Directory);
+}
+
+// Runs Child in a forked process, which must end within seconds; Parent runs
+// meanwhile with the child's id. Returns the child's wait status.
+int RunChild(const std::function<int()>& Child, const std::function<void(pid_t)>& Parent) {
+  const pid_t Pid = fork();
+  if (Pid == 0) {
+    alarm(10);  // a child that hangs dies of SIGALRM
+    _exit(Child());
+  }
+  Parent(Pid);
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  return Status;
+}
+
+TEST(EndOfInput, ShouldEndTheProgramWhenNoHandlerIsSet) {
+  int Ends[2];
+  ASSERT_EQ(pipe(Ends), 0);
+  close(Ends[1]);
+  const int Status = RunChild(
+      [&] {
+        TInputLinux Reader(Ends[0], TInputEncoding::Bytes);
+        Reader.ReadKey();
+        return 0;
+      },
+      [](pid_t) {});
+  close(Ends[0]);
+  ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+  EXPECT_EQ(WEXITSTATUS(Status), 1);
+}
+
+// Clears a caught stop signal before and after a test that raises one.
+class StopSignal : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetStopRequest(); }
+  void TearDown() override { ResetStopRequest(); }
+};
+
+TEST_F(StopSignal, ShouldEndABlockedReadKey) {
+  for (int Signal : {SIGTERM, SIGHUP}) {
+    int Input[2];
+    int Ready[2];
+    ASSERT_EQ(pipe(Input), 0);
+    ASSERT_EQ(pipe(Ready), 0);
+    const int Status = RunChild(
+        [&] {
+          close(Ready[0]);
+          close(Input[1]);
+          TInputLinux Reader(Input[0], TInputEncoding::Bytes);
+          int Reported = 0;
+          Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
+          if (write(Ready[1], "r", 1) != 1) return 3;
+          const char Key = Reader.ReadKey();
+          return Key == '\x1B' && Reported == 1 ? 0 : 2;
+        },
+        [&](pid_t Pid) {
+          close(Ready[1]);
+          char Byte;
+          if (read(Ready[0], &Byte, 1) == 1) {
+            Sleep(20);  // most likely blocked in ReadKey by now; either way it must end
+            kill(Pid, Signal);
+          }
+        });
+    close(Input[0]);
+    close(Input[1]);
+    close(Ready[0]);
+    ASSERT_TRUE(WIFEXITED(Status)) << "signal " << Signal << ", status " << Status;
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "signal " << Signal;
+  }
+}
+
+TEST_F(StopSignal, ShouldBeTheEndOfInputForKeyPressed) {
+  PipeInput In;
+  raise(SIGTERM);  // only sets the flag while a reader exists
+  ASSERT_TRUE(In.Reader->KeyPressed());
+  ASSERT_EQ(In.EndsReported, 1);
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+}
+
+TEST_F(StopSignal, ShouldGetItsOldHandlerBackWhenTheLastReaderGoes) {
+  struct sigaction Before;
+  ASSERT_EQ(sigaction(SIGTERM, nullptr, &Before), 0);
+  {
+    PipeInput First;
+    PipeInput Second;
+    First.Reader.reset();
+    struct sigaction During;
+    sigaction(SIGTERM, nullptr, &During);
+    EXPECT_NE(During.sa_handler, Before.sa_handler);  // the second reader still needs it
+    EXPECT_TRUE(During.sa_flags & SA_RESTART);
+  }
+  struct sigaction After;
+  sigaction(SIGTERM, nullptr, &After);
+  EXPECT_EQ(After.sa_handler, Before.sa_handler);
+}
+
+}  // namespace
