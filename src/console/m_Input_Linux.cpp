@@ -63,7 +63,7 @@ void Sleep(uint16_t MS) {
 
 void ResetStopRequest() { StopRequested = 0; }
 
-TInputLinux::TInputLinux(int Fd, TInputEncoding Encoding) : Fd(Fd), Charset(Encoding) {
+TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
   InstallStopHandlers();
 }
 

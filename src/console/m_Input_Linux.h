@@ -34,7 +34,7 @@ class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
   // characters.
-  explicit TInputLinux(int Fd = 0, TInputEncoding Encoding = InputEncodingFromLocale());
+  explicit TInputLinux(int Fd = 0, TEncodingMode Encoding = LocaleEncodingMode());
   virtual ~TInputLinux();
   TInputLinux(const TInputLinux&) = delete;
   TInputLinux& operator=(const TInputLinux&) = delete;

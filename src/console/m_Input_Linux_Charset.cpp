@@ -1,27 +1,16 @@
 #include "m_Input_Linux_Charset.h"
 
-#include <clocale>
-#include <cstring>
-#include <langinfo.h>
-
 #include "zCodePage437.h"
 
 namespace m_Input_Linux {
 
-TInputEncoding InputEncodingFromLocale() {
-  std::setlocale(LC_ALL, "");
-  const char* Codeset = nl_langinfo(CODESET);
-  if (Codeset != nullptr && std::strcmp(Codeset, "UTF-8") == 0) return TInputEncoding::Utf8;
-  return TInputEncoding::Bytes;
-}
-
-TCharsetDecoder::TCharsetDecoder(TInputEncoding Encoding) noexcept : Encoding(Encoding) {}
+TCharsetDecoder::TCharsetDecoder(TEncodingMode Encoding) noexcept : Encoding(Encoding) {}
 
 std::size_t TCharsetDecoder::Decode(const char* In, std::size_t Count, char* Out) noexcept {
   std::size_t Stored = 0;
   for (std::size_t I = 0; I < Count; ++I) {
     const unsigned char B = static_cast<unsigned char>(In[I]);
-    if (Encoding == TInputEncoding::Bytes || B < 0x80) {
+    if (Encoding == TEncodingMode::CodePage437 || B < 0x80) {
       Missing = 0;  // an ASCII byte cuts short any unfinished character
       if (B != 0) Out[Stored++] = static_cast<char>(B);
     } else if (B < 0xC0) {

@@ -4,21 +4,16 @@
 
 #include <cstddef>
 
+#include "zCodePage437.h"
+
 namespace m_Input_Linux {
 
-// How the terminal encodes what it sends.
-enum class TInputEncoding {
-  Bytes,  // one byte per character, passed on as it is
-  Utf8,   // UTF-8, mapped to code page 437
-};
-
-// UTF-8 when the locale's character set is, otherwise Bytes. Sets the
-// program's locale from the environment first.
-TInputEncoding InputEncodingFromLocale();
+using zCodePage437::LocaleEncodingMode;
+using zCodePage437::TEncodingMode;
 
 class TCharsetDecoder {
  public:
-  explicit TCharsetDecoder(TInputEncoding Encoding) noexcept;
+  explicit TCharsetDecoder(TEncodingMode Encoding) noexcept;
 
   // Decodes Count bytes of In into Out, which has room for Count bytes, and
   // returns how many bytes it stored. NUL bytes are dropped. In UTF-8 mode a
@@ -31,7 +26,7 @@ class TCharsetDecoder {
   // Stores the byte of the finished character Partial, when it has one.
   void FinishCharacter(char* Out, std::size_t& Stored) const noexcept;
 
-  TInputEncoding Encoding;
+  TEncodingMode Encoding;
   char32_t Partial = 0;   // code point bits gathered so far
   char32_t Least = 0;     // smallest code point of this length (no overlong forms)
   int Missing = 0;        // continuation bytes still to come

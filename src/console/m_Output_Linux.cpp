@@ -72,12 +72,6 @@ bool IsCursorControl(uint8_t Ch) { return Ch == 8 || Ch == 10 || Ch == 13; }
 
 }  // namespace
 
-TEncodingMode LocaleEncodingMode() {
-  std::setlocale(LC_ALL, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? TEncodingMode::Utf8
-                                                         : TEncodingMode::CodePage437;
-}
-
 void SetWriteCall(TWriteCall Call) { WriteCall = Call ? Call : SystemWrite; }
 
 // ---- Life cycle

@@ -11,18 +11,14 @@
 #include <string>
 
 #include "m_Types.h"
+#include "zCodePage437.h"
 
 namespace m_Output_Linux {
 
 // How characters (text and painted cells) reach the terminal. Sequences
 // always pass unchanged, and the shadow always keeps the code page 437 byte.
-enum class TEncodingMode {
-  CodePage437,  // bytes as they are, but controls in text and cells become blanks
-  Utf8,         // each character as the UTF-8 form of its code page 437 glyph
-};
-
-// Utf8 when the locale (set from the environment) uses UTF-8, else CodePage437.
-TEncodingMode LocaleEncodingMode();
+using zCodePage437::LocaleEncodingMode;
+using zCodePage437::TEncodingMode;
 
 // The write(2) every writer calls. Tests put a recording or failing one in
 // its place; nullptr puts write(2) back.

@@ -1,6 +1,10 @@
 #include "zCodePage437.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
+#include <cstring>
 #include <array>
 #include <utility>
 
@@ -55,6 +59,13 @@ std::array<GlyphEntry, 255> BuildReverse() {
 }
 
 }  // namespace
+
+TEncodingMode LocaleEncodingMode() {
+  std::setlocale(LC_ALL, "");
+  const char* Codeset = nl_langinfo(CODESET);
+  if (Codeset != nullptr && std::strcmp(Codeset, "UTF-8") == 0) return TEncodingMode::Utf8;
+  return TEncodingMode::CodePage437;
+}
 
 char32_t GlyphOf(uint8_t B) noexcept { return Glyphs[B]; }
 

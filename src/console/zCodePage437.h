@@ -7,6 +7,13 @@
 
 namespace zCodePage437 {
 
+// How the terminal takes characters: code page 437 bytes as they are, or
+// the UTF-8 form of each byte's glyph.
+enum class TEncodingMode { CodePage437, Utf8 };
+
+// The mode of the user's locale: setlocale(LC_ALL, ""), then its codeset.
+TEncodingMode LocaleEncodingMode();
+
 // The glyph of byte B. Byte 0 shows as a blank; 1-31 and 127 are the
 // PC glyphs (smiley ... house), not control characters.
 char32_t GlyphOf(uint8_t B) noexcept;

@@ -56,7 +56,7 @@ const std::vector<CharsetCase>& Cases() {
   return Table;
 }
 
-std::string DecodeInTwo(TInputEncoding Encoding, const std::string& Input, std::size_t Split) {
+std::string DecodeInTwo(TEncodingMode Encoding, const std::string& Input, std::size_t Split) {
   TCharsetDecoder Decoder(Encoding);
   std::string Out(Input.size(), '?');
   std::size_t Stored = Decoder.Decode(Input.data(), Split, Out.data());
@@ -68,9 +68,9 @@ std::string DecodeInTwo(TInputEncoding Encoding, const std::string& Input, std::
 TEST(CharsetDecoder, ShouldDecodeInBothModesSplitAnywhere) {
   for (const CharsetCase& C : Cases()) {
     for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
-      EXPECT_EQ(DecodeInTwo(TInputEncoding::Utf8, C.Input, Split), C.InUtf8)
+      EXPECT_EQ(DecodeInTwo(TEncodingMode::Utf8, C.Input, Split), C.InUtf8)
           << C.Name << ", UTF-8, split at " << Split;
-      EXPECT_EQ(DecodeInTwo(TInputEncoding::Bytes, C.Input, Split), C.InBytes)
+      EXPECT_EQ(DecodeInTwo(TEncodingMode::CodePage437, C.Input, Split), C.InBytes)
           << C.Name << ", bytes, split at " << Split;
     }
   }
@@ -81,7 +81,7 @@ TEST(CharsetDecoder, ShouldTurnEveryUpperGlyphIntoItsByte) {
   for (int B = 128; B < 256; ++B) {
     char Utf8[4];
     const std::size_t Length = zCodePage437::EncodeUtf8(zCodePage437::GlyphOf(B), Utf8);
-    EXPECT_EQ(DecodeInTwo(TInputEncoding::Utf8, std::string(Utf8, Length), 1), Cp({B}))
+    EXPECT_EQ(DecodeInTwo(TEncodingMode::Utf8, std::string(Utf8, Length), 1), Cp({B}))
         << "byte " << B;
   }
 }

@@ -17,8 +17,8 @@ using namespace KeyCases;
 
 namespace {
 
-const char* EncodingName(TInputEncoding Encoding) {
-  return Encoding == TInputEncoding::Utf8 ? "UTF-8" : "bytes";
+const char* EncodingName(TEncodingMode Encoding) {
+  return Encoding == TEncodingMode::Utf8 ? "UTF-8" : "bytes";
 }
 
 // The reader's internal ring, opened up for tests.
@@ -34,7 +34,7 @@ class TRingProbe : public m_Input::TInput {
 // A test that hangs in a wait dies of SIGALRM instead.
 class PipeInput {
  public:
-  explicit PipeInput(TInputEncoding Encoding = TInputEncoding::Bytes) {
+  explicit PipeInput(TEncodingMode Encoding = TEncodingMode::CodePage437) {
     alarm(30);
     int Ends[2];
     EXPECT_EQ(pipe(Ends), 0);
@@ -79,7 +79,7 @@ class PipeInput {
 };
 
 // Writes Input in two parts, making the reader read the first on its own.
-std::string ReadInTwo(TInputEncoding Encoding, const std::string& Input, std::size_t Split) {
+std::string ReadInTwo(TEncodingMode Encoding, const std::string& Input, std::size_t Split) {
   PipeInput In(Encoding);
   In.Write(Input.substr(0, Split));
   In.Reader->KeyPressed();
@@ -116,7 +116,7 @@ const std::vector<RawCase>& RawCases() {
 }
 
 TEST(KeyReader, ShouldReadEverySequenceSplitAcrossTwoReads) {
-  for (TInputEncoding Encoding : {TInputEncoding::Bytes, TInputEncoding::Utf8}) {
+  for (TEncodingMode Encoding : {TEncodingMode::CodePage437, TEncodingMode::Utf8}) {
     for (const KeyCase& C : SequenceCases()) {
       for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
         EXPECT_EQ(ReadInTwo(Encoding, C.Input, Split), C.Keys)
@@ -126,7 +126,7 @@ TEST(KeyReader, ShouldReadEverySequenceSplitAcrossTwoReads) {
   }
   for (const KeyCase& C : CodePageCases()) {
     for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
-      EXPECT_EQ(ReadInTwo(TInputEncoding::Bytes, C.Input, Split), C.Keys)
+      EXPECT_EQ(ReadInTwo(TEncodingMode::CodePage437, C.Input, Split), C.Keys)
           << C.Name << ", bytes, split at " << Split;
     }
   }
@@ -135,9 +135,9 @@ TEST(KeyReader, ShouldReadEverySequenceSplitAcrossTwoReads) {
 TEST(KeyReader, ShouldReadCharactersInBothEncodingsSplitAcrossTwoReads) {
   for (const RawCase& C : RawCases()) {
     for (std::size_t Split = 0; Split <= C.Input.size(); ++Split) {
-      EXPECT_EQ(ReadInTwo(TInputEncoding::Utf8, C.Input, Split), C.InUtf8)
+      EXPECT_EQ(ReadInTwo(TEncodingMode::Utf8, C.Input, Split), C.InUtf8)
           << C.Name << ", UTF-8, split at " << Split;
-      EXPECT_EQ(ReadInTwo(TInputEncoding::Bytes, C.Input, Split), C.InBytes)
+      EXPECT_EQ(ReadInTwo(TEncodingMode::CodePage437, C.Input, Split), C.InBytes)
           << C.Name << ", bytes, split at " << Split;
     }
   }
@@ -175,21 +175,21 @@ TEST(KeyReader, ShouldReturnOnlyWholeKeys) {
 struct PressedCase {
   const char* Name;
   std::string Input;
-  TInputEncoding Encoding;
+  TEncodingMode Encoding;
   bool Pressed;
 };
 
 TEST(KeyReader, ShouldTellOnlyOfKeysThatWillCome) {
   const PressedCase Cases[] = {
-      {"nothing", "", TInputEncoding::Bytes, false},
-      {"a letter", "a", TInputEncoding::Bytes, true},
-      {"Esc before its pause", "\x1B", TInputEncoding::Bytes, false},
-      {"Esc [ before its pause", "\x1B[", TInputEncoding::Bytes, false},
-      {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
-      {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
-      {"half a UTF-8 character", "\xC3", TInputEncoding::Utf8, false},
-      {"a dropped character", "\xE2\x86\x90", TInputEncoding::Utf8, false},
-      {"a high byte", "\xC3", TInputEncoding::Bytes, true},
+      {"nothing", "", TEncodingMode::CodePage437, false},
+      {"a letter", "a", TEncodingMode::CodePage437, true},
+      {"Esc before its pause", "\x1B", TEncodingMode::CodePage437, false},
+      {"Esc [ before its pause", "\x1B[", TEncodingMode::CodePage437, false},
+      {"a NUL", std::string(1, '\0'), TEncodingMode::CodePage437, false},
+      {"a sequence of no key", "\x1B[1;5A", TEncodingMode::CodePage437, false},
+      {"half a UTF-8 character", "\xC3", TEncodingMode::Utf8, false},
+      {"a dropped character", "\xE2\x86\x90", TEncodingMode::Utf8, false},
+      {"a high byte", "\xC3", TEncodingMode::CodePage437, true},
   };
   for (const PressedCase& C : Cases) {
     PipeInput In(C.Encoding);
@@ -222,12 +222,12 @@ TEST(KeyReader, ShouldNotTellOfASplitSequenceOfNoKey) {
 
 TEST(KeyReader, ShouldWaitForAKeyOnlyForAWhile) {
   const PressedCase Cases[] = {
-      {"nothing", "", TInputEncoding::Bytes, false},
-      {"a letter", "a", TInputEncoding::Bytes, true},
-      {"a NUL", std::string(1, '\0'), TInputEncoding::Bytes, false},
-      {"a sequence of no key", "\x1B[1;5A", TInputEncoding::Bytes, false},
-      {"lone Esc", "\x1B", TInputEncoding::Bytes, true},
-      {"Esc [ cut short", "\x1B[", TInputEncoding::Bytes, false},
+      {"nothing", "", TEncodingMode::CodePage437, false},
+      {"a letter", "a", TEncodingMode::CodePage437, true},
+      {"a NUL", std::string(1, '\0'), TEncodingMode::CodePage437, false},
+      {"a sequence of no key", "\x1B[1;5A", TEncodingMode::CodePage437, false},
+      {"lone Esc", "\x1B", TEncodingMode::CodePage437, true},
+      {"Esc [ cut short", "\x1B[", TEncodingMode::CodePage437, false},
   };
   for (const PressedCase& C : Cases) {
     PipeInput In(C.Encoding);
@@ -334,7 +334,7 @@ TEST(EndOfInput, ShouldFollowAReadError) {
   const int Directory = open("/", O_RDONLY | O_DIRECTORY);  // read fails with EISDIR
   ASSERT_GE(Directory, 0);
   {
-    TInputLinux Reader(Directory, TInputEncoding::Bytes);
+    TInputLinux Reader(Directory, TEncodingMode::CodePage437);
     int Ends = 0;
     Reader.SetEndOfInputHandler([&Ends] { ++Ends; });
     EXPECT_EQ(Reader.ReadKey(), '\x1B');
@@ -364,7 +364,7 @@ TEST(EndOfInput, ShouldEndTheProgramWhenNoHandlerIsSet) {
   close(Ends[1]);
   const int Status = RunChild(
       [&] {
-        TInputLinux Reader(Ends[0], TInputEncoding::Bytes);
+        TInputLinux Reader(Ends[0], TEncodingMode::CodePage437);
         Reader.ReadKey();
         return 0;
       },
@@ -391,7 +391,7 @@ TEST_F(StopSignal, ShouldEndABlockedReadKey) {
         [&] {
           close(Ready[0]);
           close(Input[1]);
-          TInputLinux Reader(Input[0], TInputEncoding::Bytes);
+          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
           int Reported = 0;
           Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
           if (write(Ready[1], "r", 1) != 1) return 3;
