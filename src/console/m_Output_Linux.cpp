@@ -1,12 +1,10 @@
 #include "m_Output_Linux.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 
 #include "zCodePage437.h"
