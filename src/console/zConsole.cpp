@@ -1,14 +1,13 @@
 #include "zConsole.h"
 
 #include <sys/ioctl.h>
-#include <sys/select.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include "m_Input.h"
 #include "m_Output.h"
 #include "zStrings.h"
 
@@ -73,6 +72,7 @@ void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input) {
   Screen = Output;
   Keyboard = Input;
   if (Screen) ReadTerminalSize(Screen->Descriptor());
+  if (Keyboard) Keyboard->SetEndOfInputHandler(EndOfInput);
   std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -209,15 +209,6 @@ void ResetTerminal() {
   FlushOutput();
   Screen->WriteDirect(ResetSequence);
   Screen->TextAttr = DefaultAttr;
-}
-
-// ---- Time
-
-void Delay(uint16_t MS) {
-  timeval Left{MS / 1000, (MS % 1000) * 1000};
-  // Linux select leaves the time not slept in Left when a signal interrupts it.
-  while (select(0, nullptr, nullptr, nullptr, &Left) < 0 && errno == EINTR) {
-  }
 }
 
 }  // namespace zConsole

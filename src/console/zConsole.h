@@ -132,8 +132,15 @@ void BlockCursor();
 void UnderlineCursor();
 void ResetTerminal();  // also sets the writer's attribute to 7, as the terminal's now is
 
-// ---- Time
+// ---- Keys and time
 
+bool KeyPressed();
+char ReadKey();
+bool WaitForKey(int32_t MS);
+char AltKey(char Ch);
+// When a key is waiting it is read (an extended key whole); True when it
+// was Ctrl-C, which is reported with "Ctrl-C pressed".
+bool CheckCtrlC();
 void Delay(uint16_t MS);
 
 // ---- Files

@@ -5,6 +5,7 @@
 
 #include "m_Output.h"
 #include "zConsole.h"
+#include "zConsole_Internal.h"
 #include "zDateTime.h"
 #include "zStrings.h"
 
@@ -50,7 +51,12 @@ void RunCommand(char Lead, char Kind) {
       if (Kind == 'S') WriteStr("Unix");
       break;
     case 'P':
+      if (Kind == 'A') SkipKey();  // a pause without prompt
       if (Kind == 'I') WriteStr(std::string(1, PipeChar));
+      if (Kind == 'M') {
+        Screen->WriteCoded(PausePrompt);
+        SkipKey();
+      }
       break;
     case 'R':
       if (Kind == 'S') RestoreScreen(SavedScreen);

@@ -20,14 +20,18 @@ ConsoleRig::ConsoleRig(m_Output_Linux::TEncodingMode Mode) {
   const timeval Limit{2, 0};
   setsockopt(Fds[0], SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
   Writer = std::make_unique<m_Output::TOutput>(true, Fds[0], Mode);
-  zConsole::InitConsole(Writer.get(), nullptr);
+  if (pipe(Keys) != 0) ADD_FAILURE() << "pipe failed";
+  Reader = std::make_unique<m_Input::TInput>(Keys[0], Mode);
+  zConsole::InitConsole(Writer.get(), Reader.get());
+  Reader->SetEndOfInputHandler([this] { InputEnded = true; });
   Stream();  // what creating the writer sent
 }
 
 ConsoleRig::~ConsoleRig() {
   zConsole::ResetConsole();
+  Reader.reset();
   Writer.reset();
-  for (int Fd : Fds)
+  for (int Fd : {Fds[0], Fds[1], Keys[0], Keys[1]})
     if (Fd >= 0) close(Fd);
 }
 
@@ -40,6 +44,16 @@ std::string ConsoleRig::Stream() {
     Bytes.append(Chunk, static_cast<std::size_t>(Len));
   }
   return Bytes;
+}
+
+void ConsoleRig::Type(const std::string& Bytes) {
+  ASSERT_GE(Keys[1], 0) << "the input has ended";
+  ASSERT_EQ(write(Keys[1], Bytes.data(), Bytes.size()), static_cast<ssize_t>(Bytes.size()));
+}
+
+void ConsoleRig::EndInput() {
+  if (Keys[1] >= 0) close(Keys[1]);
+  Keys[1] = -1;
 }
 
 std::string ConsoleRig::RowText(uint8_t X, uint8_t Y, int Len) {
