@@ -170,3 +170,30 @@ TEST_F(ConsoleEndOfInput, ShouldEndAnIdleProgramOnSigterm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A terminal whose reader has gone must show as a failing write, not kill
+// the program with SIGPIPE before it can restore anything.
+TEST(ConsoleStart, ShouldSurviveAnOutputWhoseReaderHasGone) {
+  int Out[2];
+  ASSERT_EQ(pipe(Out), 0);
+  std::fflush(nullptr);
+  const pid_t Child = fork();
+  ASSERT_GE(Child, 0);
+  if (Child == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    m_Output::TOutput Writer(true, Out[1], m_Output_Linux::TEncodingMode::CodePage437);
+    InitConsole(&Writer, nullptr);
+    close(Out[0]);
+    WriteStr("gone");
+    _exit(0);
+  }
+  close(Out[0]);
+  close(Out[1]);
+  const int Status = WaitForEnd(Child);
+  ASSERT_NE(Status, -1) << "the child did not end";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+}  // namespace
