@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "m_Types.h"
 
@@ -63,5 +64,106 @@ class TMenuBox {
 // top-right and a light grey bottom-left corner, a dark grey shadow and a
 // light cyan title one column right of the top-left corner.
 void ApplyBoxStyle(TMenuBox& Box);
+
+// ---- Lightbar lists
+
+constexpr int32_t MaxListItems = 10000;
+
+// TagState values.
+constexpr uint8_t TagNone = 0;
+constexpr uint8_t TagOn = 1;
+constexpr uint8_t TagFixed = 2;  // cannot be tagged
+
+struct TMenuListBoxRec {
+  std::string ItemText;
+  uint8_t TagState = TagNone;
+};
+
+class TMenuList;
+
+// Called before every key with the current item's number and text.
+using TMenuListStatusProc = void (*)(uint16_t Num, const std::string& Str);
+// Shows the type-ahead text of Owner; an empty Str erases the display.
+using TMenuListSearchProc = void (*)(TMenuList& Owner, const std::string& Str);
+
+// The default search display: 17 columns at (SearchCol, SearchRow).
+void DrawSearchText(TMenuList& Owner, const std::string& Str);
+
+class TMenuList {
+ public:
+  TMenuList() = default;
+  // Frees the box without closing it: the screen is not restored.
+  virtual ~TMenuList() = default;
+
+  TMenuList(const TMenuList&) = delete;
+  TMenuList& operator=(const TMenuList&) = delete;
+
+  int32_t Count() const { return static_cast<int32_t>(Items.size()); }
+  // Item N, 1 <= N <= Count().
+  TMenuListBoxRec& Item(int32_t N) { return Items[static_cast<std::size_t>(N - 1)]; }
+  const TMenuListBoxRec& Item(int32_t N) const { return Items[static_cast<std::size_t>(N - 1)]; }
+
+  void Clear();
+  // Nothing on a list that holds MaxListItems items.
+  void Add(const std::string& S, uint8_t TagState);
+  // Nothing unless 1 <= Index <= Count().
+  void Delete(uint16_t Index);
+  // '' and false unless 1 <= Index <= Count().
+  void GetItem(uint16_t Index, std::string& S, bool& Tagged) const;
+  void SetSearchProc(TMenuListSearchProc Proc) { OnSearch = Proc; }
+  void SetStatusProc(TMenuListStatusProc Proc) { OnStatus = Proc; }
+
+  void DrawItem(uint8_t X, uint8_t Y, bool Highlight, uint16_t Index);
+  void DrawPage();
+  void DrawScrollBar();
+
+  // Draws the box and the items inside columns X1-X2 and rows Y1-Y2, then
+  // runs the keys until one of ExitKeys or ExitScanKeys (or returns after
+  // the layout with PrepareOnly). The box stays on the screen.
+  void Open(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2);
+  // Box.Close unless NoBox.
+  void Close();
+
+  std::vector<TMenuListBoxRec> Items;  // item N is Items[N - 1]
+  TMenuBox Box;
+  uint8_t BarAttr = 0x1F;
+  uint8_t ListAttr = 0x71;
+  bool ScrollBar = true;
+  uint8_t ItemAlign = 0;  // 0 left, 1 right, 2 centred
+  std::string ExitKeys = "\r\x1B";
+  std::string ExitScanKeys;
+  char ExitKey = 0;  // a plain key, or an extended key's scan code alone
+  int32_t Current = 1;
+  int32_t TopItem = 1;
+  bool NoBox = false;
+  bool Tagging = false;
+  char TagMark = '*';
+  char TagKey = '\t';
+  uint8_t TagColumn = 0;
+  uint8_t TagAttr = 0x7F;
+  uint16_t TaggedCount = 0;
+  TMenuListStatusProc OnStatus = nullptr;
+  int32_t InnerWidth = 0;
+  int32_t VisibleRows = 0;
+  uint8_t BoxX = 0;
+  uint8_t BoxY = 0;
+  bool PrepareOnly = false;
+  uint8_t ThumbRow = 0;  // 0: no thumb drawn
+  TMenuListSearchProc OnSearch = DrawSearchText;
+  uint8_t SearchCol = 0;  // 0: chosen by Open
+  uint8_t SearchRow = 0;
+  uint8_t SearchAttr = 0;
+
+ private:
+  int32_t LastVisible() const { return TopItem + VisibleRows - 1; }
+  uint8_t RowOf(int32_t N) const;
+  void MoveBar(int32_t OldCurrent);
+  void StepUp();
+  void StepDown();
+  void PageUp();
+  void PageDown();
+  void ToggleTag();
+  void Search(const std::string& Text);
+};
 
 }  // namespace zMenuBox
