@@ -166,4 +166,26 @@ class TMenuList {
   void Search(const std::string& Text);
 };
 
+// ---- Decorative panels
+
+// A 3-D window of half blocks on background Back with a blue title row.
+void DrawBlockWindow(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Back);
+// DrawBlockWindow with a sunken single-line frame inside it.
+void DrawBlockDialog(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Back);
+// A raised grey panel of block characters; Spare is not used.
+void DrawBlockButton(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Spare);
+// A block frame with a sunken single-line frame inside it.
+void DrawDoubleFrame(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, bool Shadow);
+// Columns X2 + 1 and X2 + 2 of rows Y1 + 3 to Y2, then row Y2 + 3 from
+// column X1 + 5 to X2, take Attr and keep their characters.
+void DrawPanelShadow(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Attr);
+// A grey window, 14 rows of 24-25 columns.
+void DrawPipeArtPanel(uint8_t X, uint8_t Y);
+// A grey bar framed with half blocks and shades, 5 rows of 55 columns.
+void DrawAnsiArtBar(uint8_t X, uint8_t Y);
+// A grey panel with shaded side edges, 9 rows of 25-28 columns.
+void DrawAnsiArtPanel(uint8_t X, uint8_t Y);
+// A menu bar on row 2 with a highlighted tab at column X holding Title.
+void DrawMenuBarPicture(uint8_t X, const std::string& Title);
+
 }  // namespace zMenuBox
