@@ -156,7 +156,7 @@ class TMenuList {
 
  private:
   int32_t LastVisible() const { return TopItem + VisibleRows - 1; }
-  uint8_t RowOf(int32_t N) const;
+  void DrawRow(int32_t N, bool Highlight);
   void MoveBar(int32_t OldCurrent);
   void StepUp();
   void StepDown();

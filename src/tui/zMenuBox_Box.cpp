@@ -30,8 +30,8 @@ char FrameChar(uint8_t Style, int Position) {
 namespace {
 
 // Frame character positions.
-constexpr int TopLeft = 1, Top = 2, TopRight = 3, Left = 4, Right = 5, BottomLeft = 6,
-              Bottom = 7, BottomRight = 8;
+constexpr int TopLeft = 1, Top = 2, TopRight = 3, Left = 4, Right = 5, BottomLeft = 6, Bottom = 7,
+              BottomRight = 8;
 
 std::string Run(char Ch, int32_t Count) {
   return RepeatChar(Ch, static_cast<uint8_t>(std::clamp<int32_t>(Count, 0, MaxStrLen)));

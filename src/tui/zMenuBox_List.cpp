@@ -15,16 +15,18 @@ constexpr char TrackChar = '\xB0';  // light shade
 constexpr char ThumbChar = '\xB2';  // dark shade
 
 // Keys.
-constexpr char CtrlA = 1;       // search again
+constexpr char CtrlA = 1;  // search again
 constexpr char Backspace = 8;
-constexpr char CtrlY = 25;      // drop the search text
+constexpr char CtrlY = 25;  // drop the search text
 constexpr uint8_t ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77,
                   ScanEnd = 79, ScanDown = 80, ScanPgDn = 81;
 
 constexpr std::size_t SearchShown = 15;  // characters of the search text shown
 constexpr uint8_t SearchWidth = 17;      // the display, brackets included
 
-uint8_t FieldLen(int32_t Len) { return static_cast<uint8_t>(std::clamp<int32_t>(Len, 0, MaxStrLen)); }
+uint8_t FieldLen(int32_t Len) {
+  return static_cast<uint8_t>(std::clamp<int32_t>(Len, 0, MaxStrLen));
+}
 
 bool Contains(const std::string& Keys, char Key) { return Keys.find(Key) != std::string::npos; }
 
@@ -83,14 +85,14 @@ void TMenuList::DrawItem(uint8_t X, uint8_t Y, bool Highlight, uint16_t Index) {
   }
 }
 
-uint8_t TMenuList::RowOf(int32_t N) const { return static_cast<uint8_t>(BoxY + 1 + (N - TopItem)); }
+// Item N on its row of the page.
+void TMenuList::DrawRow(int32_t N, bool Highlight) {
+  DrawItem(static_cast<uint8_t>(BoxX + 1), static_cast<uint8_t>(BoxY + 1 + (N - TopItem)),
+           Highlight, static_cast<uint16_t>(N));
+}
 
 void TMenuList::DrawPage() {
-  for (int32_t I = 0; I < VisibleRows; ++I) {
-    const int32_t N = TopItem + I;
-    DrawItem(static_cast<uint8_t>(BoxX + 1), static_cast<uint8_t>(BoxY + 1 + I), N == Current,
-             static_cast<uint16_t>(std::clamp<int32_t>(N, 0, UINT16_MAX)));
-  }
+  for (int32_t N = TopItem; N < TopItem + VisibleRows; ++N) DrawRow(N, N == Current);
   DrawScrollBar();
 }
 
@@ -122,8 +124,8 @@ void DrawSearchText(TMenuList& Owner, const std::string& Str) {
 
 // The row of OldCurrent redrawn plain, the bar on Current, the thumb moved.
 void TMenuList::MoveBar(int32_t OldCurrent) {
-  DrawItem(static_cast<uint8_t>(BoxX + 1), RowOf(OldCurrent), false, static_cast<uint16_t>(OldCurrent));
-  DrawItem(static_cast<uint8_t>(BoxX + 1), RowOf(Current), true, static_cast<uint16_t>(Current));
+  DrawRow(OldCurrent, false);
+  DrawRow(Current, true);
   DrawScrollBar();
 }
 
@@ -181,8 +183,7 @@ void TMenuList::ToggleTag() {
   }
   StepDown();
   // The Down step redraws nothing on the last item, so its mark shows here.
-  if (Current == Count()) DrawItem(static_cast<uint8_t>(BoxX + 1), RowOf(Current), true,
-                                   static_cast<uint16_t>(Current));
+  if (Current == Count()) DrawRow(Current, true);
 }
 
 // ---- Type-ahead
@@ -195,7 +196,9 @@ void TMenuList::Search(const std::string& Text) {
   if (OnSearch) OnSearch(*this, Text);
   if (Text.empty()) return;
 
-  auto Matches = [&](int32_t N) { return UpperStr(Item(N).ItemText).find(Text) != std::string::npos; };
+  auto Matches = [&](int32_t N) {
+    return UpperStr(Item(N).ItemText).find(Text) != std::string::npos;
+  };
   int32_t Found = 0;
   if (Current >= Count()) {
     for (int32_t N = 1; N <= Count() && Found == 0; ++N)
@@ -260,7 +263,8 @@ void TMenuList::Open(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2) {
     else
       EraseSearch();
     if (OnStatus)
-      OnStatus(static_cast<uint16_t>(Current), Count() > 0 ? Item(Current).ItemText : std::string());
+      OnStatus(static_cast<uint16_t>(Current),
+               Count() > 0 ? Item(Current).ItemText : std::string());
 
     const char Key = zConsole::ReadKey();
     if (Key == 0) {

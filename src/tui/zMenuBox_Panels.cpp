@@ -77,7 +77,9 @@ void DrawArt(int32_t X, int32_t Y, const TArtRow (&Rows)[N]) {
       std::size_t End = I;
       std::string Text;
       while (End < Glyphs.size() && Colours[End] == Colours[I]) Text += ArtGlyph(Glyphs[End++]);
-      if (Colours[I] != Skip) WriteOnScreen(X + static_cast<int32_t>(I), Y + static_cast<int32_t>(R), ArtAttr(Colours[I]), Text);
+      if (Colours[I] != Skip)
+        WriteOnScreen(X + static_cast<int32_t>(I), Y + static_cast<int32_t>(R), ArtAttr(Colours[I]),
+                      Text);
       I = End;
     }
   }
@@ -181,8 +183,8 @@ void DrawBlockDialog(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Bac
   Inner.FrameStyle = 1;
   Inner.Sunken = true;
   Inner.DropShadow = false;
-  Inner.Open(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 2), static_cast<uint8_t>(X2 - 1),
-             static_cast<uint8_t>(Y2 - 1));
+  Inner.Open(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 2),
+             static_cast<uint8_t>(X2 - 1), static_cast<uint8_t>(Y2 - 1));
 }
 
 void DrawBlockButton(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t /*Spare*/) {
@@ -205,8 +207,8 @@ void DrawDoubleFrame(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, bool Shadow
   Inner.FrameStyle = 1;
   Inner.Sunken = true;
   Inner.DropShadow = false;
-  Inner.Open(static_cast<uint8_t>(X1 + 2), static_cast<uint8_t>(Y1 + 2), static_cast<uint8_t>(X2 - 2),
-             static_cast<uint8_t>(Y2 - 1));
+  Inner.Open(static_cast<uint8_t>(X1 + 2), static_cast<uint8_t>(Y1 + 2),
+             static_cast<uint8_t>(X2 - 2), static_cast<uint8_t>(Y2 - 1));
 }
 
 void DrawPanelShadow(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Attr) {

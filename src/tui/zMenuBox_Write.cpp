@@ -12,10 +12,12 @@ namespace zMenuBox {
 void WriteOnScreen(int32_t X, int32_t Y, uint8_t Attr, const std::string& S) {
   if (Y < 1 || Y > ShownLines) return;
   const int64_t First = std::max<int64_t>(X, 1);
-  const int64_t Last = std::min<int64_t>(int64_t{X} + static_cast<int64_t>(S.size()) - 1, ScreenColumns);
+  const int64_t Last =
+      std::min<int64_t>(int64_t{X} + static_cast<int64_t>(S.size()) - 1, ScreenColumns);
   if (First > Last) return;
-  zConsole::WriteXY(static_cast<uint8_t>(First), static_cast<uint8_t>(Y), Attr,
-                    S.substr(static_cast<std::size_t>(First - X), static_cast<std::size_t>(Last - First + 1)));
+  zConsole::WriteXY(
+      static_cast<uint8_t>(First), static_cast<uint8_t>(Y), Attr,
+      S.substr(static_cast<std::size_t>(First - X), static_cast<std::size_t>(Last - First + 1)));
 }
 
 void ShadeCell(int32_t X, int32_t Y, uint8_t Attr) {

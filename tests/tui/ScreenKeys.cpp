@@ -24,7 +24,8 @@ ScreenKeys::ScreenKeys() {
   EXPECT_EQ(pipe(Ends), 0);
   ReadEnd = Ends[0];
   WriteEnd = Ends[1];
-  Writer = std::make_unique<m_Output::TOutput>(true, DevNull, zCodePage437::TEncodingMode::CodePage437);
+  Writer =
+      std::make_unique<m_Output::TOutput>(true, DevNull, zCodePage437::TEncodingMode::CodePage437);
   Reader = std::make_unique<m_Input::TInput>(ReadEnd, zCodePage437::TEncodingMode::CodePage437);
   zConsole::InitConsole(Writer.get(), Reader.get());
   Reader->SetEndOfInputHandler([this] {
@@ -58,7 +59,8 @@ void ScreenKeys::Fill(char Ch, uint8_t Attr) {
 std::string ScreenKeys::Chars(int Y, int X1, int X2) const {
   std::string Row;
   for (int X = X1; X <= X2; ++X) {
-    const auto Ch = static_cast<uint8_t>(zConsole::GetCharAt(static_cast<uint8_t>(X), static_cast<uint8_t>(Y)));
+    const auto Ch =
+        static_cast<uint8_t>(zConsole::GetCharAt(static_cast<uint8_t>(X), static_cast<uint8_t>(Y)));
     char Utf8[4];
     Row.append(Utf8, zCodePage437::EncodeUtf8(zCodePage437::GlyphOf(Ch), Utf8));
   }

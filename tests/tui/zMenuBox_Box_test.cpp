@@ -17,8 +17,9 @@ namespace {
 // Colours no two of which are alike, so a piece drawn in the wrong one shows.
 constexpr uint8_t Frame = 0x1A, Edge = 0x2B, LowCorner = 0x3C, HighCorner = 0x4D,
                   ShadowColour = 0x05, TitleColour = 0x6E;
-const TLegend Distinct = {{'f', Frame},        {'e', Edge},          {'l', LowCorner}, {'h', HighCorner},
-                          {'s', ShadowColour}, {'t', TitleColour}, {'g', 0x07}};
+const TLegend Distinct = {{'f', Frame},      {'e', Edge},         {'l', LowCorner},
+                          {'h', HighCorner}, {'s', ShadowColour}, {'t', TitleColour},
+                          {'g', 0x07}};
 
 void UseDistinctColours(TMenuBox& Box) {
   Box.FrameStyle = 1;
@@ -42,9 +43,9 @@ void ExpectSameScreen(const TConsoleImageRec& Expected, const TConsoleImageRec& 
     for (int X = 1; X <= 80; ++X) {
       const auto& E = CellAt(Expected.Data, X, Y);
       const auto& A = CellAt(Actual.Data, X, Y);
-      ASSERT_TRUE(E.Ch == A.Ch && E.Attr == A.Attr) << "cell " << X << "," << Y << ": expected '" << E.Ch
-                                                    << "' in " << int(E.Attr) << ", got '" << A.Ch << "' in "
-                                                    << int(A.Attr);
+      ASSERT_TRUE(E.Ch == A.Ch && E.Attr == A.Attr)
+          << "cell " << X << "," << Y << ": expected '" << E.Ch << "' in " << int(E.Attr)
+          << ", got '" << A.Ch << "' in " << int(A.Attr);
     }
   EXPECT_EQ(Expected.CursorX, Actual.CursorX);
   EXPECT_EQ(Expected.CursorY, Actual.CursorY);
@@ -90,7 +91,8 @@ TEST(TMenuBox, ShouldSwapTheColoursWhenSunken) {
   Box.Title = "T";
   Box.TitleAlign = 1;
   Box.Open(2, 1, 6, 4);
-  ExpectPicture({".┌T──┐.", ".│   │.", ".│   │.", ".└───┘."}, Rig.CharPicture(1, 1, 7, 4), "characters");
+  ExpectPicture({".┌T──┐.", ".│   │.", ".│   │.", ".└───┘."}, Rig.CharPicture(1, 1, 7, 4),
+                "characters");
   ExpectPicture({"ghthhfg", "geeeefg", "geeeefg", "gellllg"}, Rig.AttrPicture(1, 1, 7, 4, Distinct),
                 "attributes");
 }
@@ -206,7 +208,8 @@ TEST(TMenuBox, ShouldPlaceTheTitleByAlignment) {
     Box.Title = Case.Title;
     Box.TitleAlign = Case.Align;
     Box.Open(10, 3, 21, 5);
-    EXPECT_EQ(Rig.Chars(3, 1, 26), Case.Row) << "title '" << Case.Title << "', align " << int(Case.Align);
+    EXPECT_EQ(Rig.Chars(3, 1, 26), Case.Row)
+        << "title '" << Case.Title << "', align " << int(Case.Align);
     // every title character is in the title colour
     for (int X = 1; X <= 26; ++X) {
       const char Ch = zConsole::GetCharAt(X, 3);
@@ -267,7 +270,8 @@ TEST(TMenuBox, ShouldClipALongTitleToItsRow) {
     EXPECT_EQ(Row, Case.Expected);
     // the rows of the frame below the title row are the frame's alone
     std::string Next;
-    for (uint8_t X = 1; X <= 80; ++X) Next += zConsole::GetCharAt(X, static_cast<uint8_t>(Case.Row + 1));
+    for (uint8_t X = 1; X <= 80; ++X)
+      Next += zConsole::GetCharAt(X, static_cast<uint8_t>(Case.Row + 1));
     EXPECT_EQ(Next.find_first_not_of(".\xB3 "), std::string::npos) << Next;
   }
 }

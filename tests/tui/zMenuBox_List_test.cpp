@@ -60,7 +60,8 @@ void ExpectRowsShow(const ScreenKeys& Rig, const TMenuList& List) {
     const int32_t N = List.TopItem + I;
     const int Y = List.BoxY + 1 + I;
     const std::string Text = N <= List.Count() ? " " + List.Item(N).ItemText : " ";
-    EXPECT_EQ(Rig.Chars(Y, List.BoxX + 1, List.BoxX + static_cast<int>(Text.size())), Text) << "row " << Y;
+    const int Last = List.BoxX + static_cast<int>(Text.size());
+    EXPECT_EQ(Rig.Chars(Y, List.BoxX + 1, Last), Text) << "row " << Y;
     const uint8_t Want = N == List.Current ? List.BarAttr : List.ListAttr;
     EXPECT_EQ(zConsole::GetAttrAt(List.BoxX + 1, Y), Want) << "colour of row " << Y;
   }
@@ -71,7 +72,8 @@ TEST(TMenuList, ShouldDrawAPickListWithItsBarAndScrollBar) {
   Rig.Fill('.', 0x07);
   TMenuList List;
   PickListLook(List);
-  for (const char* Name : {"Apple", "Apricot", "Cherry", "Damson", "Elder"}) List.Add(Name, TagNone);
+  for (const char* Name : {"Apple", "Apricot", "Cherry", "Damson", "Elder"})
+    List.Add(Name, TagNone);
   Rig.Press(Down + Enter);
   List.Open(10, 5, 25, 9);
   EXPECT_EQ(List.Current, 2);
@@ -268,6 +270,9 @@ TEST(TMenuList, ShouldTellTheStatusBeforeEveryKey) {
 
 // ---- Type-ahead
 
+const std::string CtrlA = "\x01";  // search again
+const std::string CtrlY = "\x19";  // drop the search text
+
 // Text followed by bottom-edge lines of the single frame up to 17 columns.
 std::string Shown(const std::string& Text) {
   std::string Line = Text;
@@ -292,12 +297,12 @@ TEST(TMenuList, ShouldSearchAsTheUserTypes) {
   ASSERT_EQ(Steps.size(), 4u);
   EXPECT_EQ(Steps[0].Current, 1);
   EXPECT_EQ(Steps[0].Search, Shown(""));  // the frame line
-  EXPECT_EQ(Steps[1].Current, 2);         // A: the next item holding it, Apricot
+  EXPECT_EQ(Steps[1].Current, 2);  // A: the next item holding it, Apricot
   EXPECT_EQ(Steps[1].Search, Shown("[a]"));
-  EXPECT_EQ(Steps[1].SearchAttr, 0x0F);   // the box's top-right corner colour
-  EXPECT_EQ(Steps[2].Current, 1);         // AP: from Apricot on, round to Apple
+  EXPECT_EQ(Steps[1].SearchAttr, 0x0F);  // the box's top-right corner colour
+  EXPECT_EQ(Steps[2].Current, 1);  // AP: from Apricot on, round to Apple
   EXPECT_EQ(Steps[2].Search, Shown("[ap]"));
-  EXPECT_EQ(Steps[3].Current, 2);         // A again: Apricot
+  EXPECT_EQ(Steps[3].Current, 2);  // A again: Apricot
   EXPECT_EQ(Steps[3].Search, Shown("[a]"));
   EXPECT_EQ(List.Current, 2);
   EXPECT_EQ(Rig.Chars(9, 12, 28), Shown(""));  // Enter erased the display
@@ -360,7 +365,7 @@ TEST(TMenuList, ShouldStepThroughTheMatchesInACircleWithCtrlA) {
   TMenuList List;
   FruitList(List, {"Red", "Green", "Blue", "Reed"});
   Watch(List, Rig);
-  Rig.Press("re\x01\x01\x01" + Enter);
+  Rig.Press("re" + Times(3, CtrlA) + Enter);
   List.Open(10, 5, 40, 10);
   std::vector<int32_t> Currents;
   for (const TStep& Step : Steps) Currents.push_back(Step.Current);
@@ -373,16 +378,16 @@ TEST(TMenuList, ShouldDropTheSearchTextOnCtrlYAndOtherKeys) {
   TMenuList List;
   FruitList(List, {"Red", "Green", "Blue", "Reed"});
   Watch(List, Rig);
-  Rig.Press("re\x19" "b" + Up + "g" + Backspace + Enter);
+  Rig.Press("re" + CtrlY + "b" + Up + "g" + Backspace + Enter);
   List.Open(10, 5, 40, 10);
   ASSERT_EQ(Steps.size(), 8u);
   EXPECT_EQ(Steps[2].Search, Shown("[re]"));
   EXPECT_EQ(Steps[3].Search, Shown(""));  // Ctrl-Y: gone before the next key
-  EXPECT_EQ(Steps[4].Current, 3);         // B alone, not REB: Blue
+  EXPECT_EQ(Steps[4].Current, 3);  // B alone, not REB: Blue
   EXPECT_EQ(Steps[4].Search, Shown("[b]"));
-  EXPECT_EQ(Steps[5].Current, 2);         // Up, and the search is over
+  EXPECT_EQ(Steps[5].Current, 2);  // Up, and the search is over
   EXPECT_EQ(Steps[5].Search, Shown(""));
-  EXPECT_EQ(Steps[6].Current, 2);         // G: only Green holds it, and the current item is not tested
+  EXPECT_EQ(Steps[6].Current, 2);  // G: only Green holds it, and the current item is not tested
   EXPECT_EQ(Steps[6].Search, Shown("[g]"));
   EXPECT_EQ(Steps[7].Search, Shown(""));  // Backspace to an empty text erases the display
   EXPECT_EQ(Steps[7].Current, 2);
@@ -396,12 +401,12 @@ TEST(TMenuList, ShouldScrollAsLittleAsPossibleToAMatch) {
   List.Item(12).ItemText = "Xylo";
   List.Current = 4;  // not on the bottom row
   Watch(List, Rig);
-  Rig.Press("x\x01" + Enter);
+  Rig.Press("x" + CtrlA + Enter);
   List.Open(1, 1, 20, 7);
   ASSERT_EQ(Steps.size(), 3u);
   EXPECT_EQ(Steps[1].Current, 12);  // down to the bottom row
   EXPECT_EQ(Steps[1].TopItem, 8);
-  EXPECT_EQ(Steps[2].Current, 3);   // round and up to the top row
+  EXPECT_EQ(Steps[2].Current, 3);  // round and up to the top row
   EXPECT_EQ(Steps[2].TopItem, 3);
   ExpectRowsShow(Rig, List);
 }
@@ -424,7 +429,9 @@ TEST(TMenuList, ShouldToggleTagsAndWalkDown) {
   std::vector<uint8_t> States;
   for (int32_t N = 1; N <= List.Count(); ++N) States.push_back(List.Item(N).TagState);
   EXPECT_EQ(States, (std::vector<uint8_t>{TagNone, TagOn, TagFixed, TagOn}));
-  EXPECT_EQ(Rig.Chars(2, 2, 2) + Rig.Chars(3, 2, 2) + Rig.Chars(4, 2, 2) + Rig.Chars(5, 2, 2), " * *");
+  std::string Marks;
+  for (int Y = 2; Y <= 5; ++Y) Marks += Rig.Chars(Y, 2, 2);
+  EXPECT_EQ(Marks, " * *");
   for (int Y = 2; Y <= 6; ++Y) EXPECT_EQ(zConsole::GetAttrAt(2, Y), List.TagAttr) << "row " << Y;
 }
 
@@ -585,7 +592,8 @@ TEST(TMenuList, ShouldAlignItemTexts) {
     List.Add(Case.Text, TagNone);
     Rig.Press(Enter);
     List.Open(1, 1, 12, 4);
-    EXPECT_EQ(Rig.Chars(3, 1, 20), Case.Row) << "align " << int(Case.Align) << ", '" << Case.Text << "'";
+    EXPECT_EQ(Rig.Chars(3, 1, 20), Case.Row)
+        << "align " << int(Case.Align) << ", '" << Case.Text << "'";
   }
 }
 
@@ -625,7 +633,8 @@ TEST(TMenuList, ShouldMoveTheThumbAndLeaveTheTrackBehind) {
   std::string Column;
   for (int Y = 2; Y <= 6; ++Y) Column += Rig.Chars(Y, 20, 20);
   EXPECT_EQ(Column, "░▓░░░");  // current 6: 6 * 5 div 20 = 1, the second row
-  for (int Y = 2; Y <= 6; ++Y) EXPECT_EQ(zConsole::GetAttrAt(20, Y), List.Box.EdgeAttr) << "row " << Y;
+  for (int Y = 2; Y <= 6; ++Y)
+    EXPECT_EQ(zConsole::GetAttrAt(20, Y), List.Box.EdgeAttr) << "row " << Y;
 }
 
 TEST(TMenuList, ShouldLeaveTheRightEdgeAloneWithoutAScrollBar) {
@@ -679,7 +688,8 @@ TEST(DrawSearchText, ShouldFillSeventeenColumnsWithTheBottomEdge) {
     List.SearchRow = 3;
     List.SearchAttr = 0x1E;
     DrawSearchText(List, Case.Str);
-    EXPECT_EQ(Rig.Chars(3, 4, 22), "." + Case.Shown + ".") << "style " << int(Case.Style) << ", '" << Case.Str << "'";
+    EXPECT_EQ(Rig.Chars(3, 4, 22), "." + Case.Shown + ".")
+        << "style " << int(Case.Style) << ", '" << Case.Str << "'";
     EXPECT_EQ(zConsole::GetAttrAt(21, 3), 0x1E);
   }
 }

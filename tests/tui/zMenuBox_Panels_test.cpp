@@ -153,12 +153,15 @@ TEST(DrawPanelShadow, ShouldSkipCellsOffTheScreen) {
 struct TArtCase {
   const char* Name;
   std::function<void(uint8_t, uint8_t)> Draw;
-  std::vector<int> Widths;             // columns of each row
-  std::vector<int> Skipped;            // columns (from 0) left as they were
+  std::vector<int> Widths;   // columns of each row
+  std::vector<int> Skipped;  // columns (from 0) left as they were
 };
 
 const TArtCase ArtCases[] = {
-    {"DrawPipeArtPanel", DrawPipeArtPanel, {24, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 24}, {}},
+    {"DrawPipeArtPanel",
+     DrawPipeArtPanel,
+     {24, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 24},
+     {}},
     {"DrawAnsiArtBar", DrawAnsiArtBar, {55, 55, 55, 55, 55}, {1, 53}},
     {"DrawAnsiArtPanel", DrawAnsiArtPanel, {25, 28, 28, 28, 28, 28, 28, 28, 25}, {25}},
 };
