@@ -1,0 +1,155 @@
+// TheDraw font files (*.tdf): the stored layouts, the list of fonts in the
+// open file, the selected font, and the glyph decoder.
+//
+// A font file is a 20-byte file header followed by fonts back to back, each
+// a 213-byte font header directly followed by its glyph block. The unit keeps
+// the open file by name only: every operation opens it, does its work and
+// closes it again before returning. Font numbers are 1-based everywhere.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zTDF {
+
+#pragma pack(push, 1)
+
+// The file header, at offset 0 of every font file.
+struct TTDFont {
+  uint8_t Sign;   // 19
+  char Text[18];  // "TheDraw FONTS file"
+  uint8_t Stop;   // 26
+};
+
+// One font's header; its glyph block of BlockSize bytes follows it.
+struct TFontHeader {
+  uint8_t Signature[4];  // 55 AA 00 FF
+  uint8_t NameLength;
+  char Name[12];
+  uint8_t Reserved[4];
+  uint8_t FontType;      // 0 outline, 1 block, 2 colour
+  uint8_t Spacing;       // columns between two glyphs of a text
+  uint8_t BlockSize[2];  // low byte first
+  // One word per character "!" .. "~", low byte first: the glyph's place
+  // counted from the first byte of the glyph block; FF FF is no glyph.
+  uint8_t Offsets[188];
+};
+
+// The size prefix of a glyph, in cells.
+struct TFontChar {
+  uint8_t Width;
+  uint8_t Height;
+};
+
+#pragma pack(pop)
+
+constexpr std::size_t FileHeaderSize = 20;   // 1 + 18 + 1
+constexpr std::size_t FontHeaderSize = 213;  // 4 + 1 + 12 + 4 + 1 + 1 + 2 + 94 * 2
+
+static_assert(sizeof(TTDFont) == FileHeaderSize);
+static_assert(offsetof(TTDFont, Text) == 1);
+static_assert(offsetof(TTDFont, Stop) == 19);
+
+static_assert(sizeof(TFontHeader) == FontHeaderSize);
+static_assert(offsetof(TFontHeader, NameLength) == 4);
+static_assert(offsetof(TFontHeader, Name) == 5);
+static_assert(offsetof(TFontHeader, Reserved) == 17);
+static_assert(offsetof(TFontHeader, FontType) == 21);
+static_assert(offsetof(TFontHeader, Spacing) == 22);
+static_assert(offsetof(TFontHeader, BlockSize) == 23);
+static_assert(offsetof(TFontHeader, Offsets) == 25);
+
+static_assert(sizeof(TFontChar) == 2);
+static_assert(offsetof(TFontChar, Height) == 1);
+
+// Glyphs exist for the characters "!" .. "~".
+constexpr uint8_t FirstGlyphChar = 33;
+constexpr uint8_t LastGlyphChar = 126;
+constexpr int GlyphCount = LastGlyphChar - FirstGlyphChar + 1;  // 94
+
+// A file holding more fonts keeps its first 255: the counters are bytes.
+constexpr int MaxFonts = 255;
+
+// Marks a character without a glyph in GlyphList.
+constexpr char NoGlyphMark = static_cast<char>(249);
+
+// One entry of the font list.
+struct TFontRecord {
+  std::string Name;      // the header's name, cut to its NameLength
+  int32_t Offset = 0;    // file position of the font's header
+  uint8_t FontType = 0;
+};
+
+// The state of the open font file, read directly by the editor and the font
+// workshop.
+extern uint8_t FontCount;                // number of fonts in Fonts
+extern uint8_t CurrentFont;              // the selected font, 1-based
+extern TFontHeader CurrentHeader;        // the selected font's header
+extern TTDFont FileHeader;               // the open file's first 20 bytes
+extern std::string FontFileName;         // the open font file
+extern std::vector<TFontRecord> Fonts;   // font number i is element i - 1
+extern TFontChar LastGlyphSize;          // size of the last glyph a renderer read
+extern std::string GlyphList;            // per "!" .. "~": the character, or NoGlyphMark
+
+// Puts the state back to its start-up values: no file, no fonts, font 1.
+void ResetFontState();
+
+// Hi * 256 + Lo.
+uint16_t WordFromBytes(uint8_t Hi, uint8_t Lo);
+
+// Two upper-case hexadecimal digits, high digit first.
+std::string FontHexByte(uint8_t B);
+
+// True when bytes 0, 2 and 3 of the signature are 55, 00 and FF (byte 1 is
+// not tested).
+bool SignatureValid(const TFontHeader& Header);
+
+// "Outline", "Block" or "Color" for CurrentHeader.FontType 0, 1, 2;
+// "Unknown" for any other type.
+std::string FontTypeName();
+
+// 94 characters, one per code 33 .. 126: the character when the selected
+// font has its glyph (its slot is not FF FF), NoGlyphMark otherwise.
+std::string BuildGlyphList();
+
+// What ScanFontFile finds in the bytes of a font file.
+struct TFontScan {
+  TTDFont FileHeader{};
+  std::vector<TFontRecord> Fonts;  // in file order, at most MaxFonts
+};
+
+// Reads the font list from Bytes, the whole content of a font file. False,
+// with Result emptied, when the bytes do not start with a TheDraw file header
+// or hold no font with a valid signature. A font whose glyph block runs past
+// the end of the bytes is listed and ends the scan.
+bool ScanFontFile(std::span<const uint8_t> Bytes, TFontScan& Result);
+
+// The font header at Offset of Bytes; false when fewer than 213 bytes are
+// there.
+bool ReadFontHeader(std::span<const uint8_t> Bytes, std::size_t Offset, TFontHeader& Header);
+
+// One cell of a decoded glyph: its place counted from the glyph's top-left
+// cell (0, 0), its attribute and its character.
+struct TGlyphCell {
+  int Col = 0;
+  int Row = 0;
+  uint8_t Attr = 0;
+  char Ch = 0;
+};
+
+// A decoded glyph: its declared size and the cells its data holds.
+struct TGlyph {
+  TFontChar Size{};
+  std::vector<TGlyphCell> Cells;
+};
+
+// Decodes the glyph at the start of Bytes: the size prefix, then cells row
+// by row up to the end byte 0 or the end of Bytes. In a colour glyph every
+// character is followed by its attribute byte; a block glyph's cells get
+// Attr. False when Bytes is too short for the size prefix.
+bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph);
+
+}  // namespace zTDF
