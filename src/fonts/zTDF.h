@@ -131,6 +131,53 @@ bool ScanFontFile(std::span<const uint8_t> Bytes, TFontScan& Result);
 // there.
 bool ReadFontHeader(std::span<const uint8_t> Bytes, std::size_t Offset, TFontHeader& Header);
 
+// Reads FileName's font list and selects its last font. The list, the
+// selection, FileHeader and FontFileName change together, and only when the
+// file is a TheDraw font file holding at least one font with a valid
+// signature; otherwise nothing changes and the result is false.
+bool LoadFontFile(const std::string& FileName);
+
+// Selects font Index (1 .. FontCount) when the header in the file at its
+// place has a valid signature: CurrentHeader, CurrentFont and GlyphList
+// follow. Otherwise nothing changes and the result is false.
+bool SelectFont(uint8_t Index);
+
+// Writes CurrentHeader over the selected font's header in the file. Refused
+// when either header lacks a valid signature.
+bool SaveFontHeader();
+
+// Each re-reads the selected font's header from the file, changes its one
+// field, writes it back and takes it as CurrentHeader (rebuilding
+// GlyphList). False, with nothing changed, when the header in the file is no
+// longer valid or the file cannot be written.
+bool SetFontName(const std::string& Name);  // its first 12 characters
+bool SetFontSpacing(uint8_t Spacing);
+bool SetFontType(uint8_t FontType);         // 0 .. 2; a larger type changes nothing
+
+// "OUTLINE", "BLOCK" or "COLOR" in any letter case: SetFontType with 0, 1
+// or 2. Any other name changes nothing and gives false.
+bool SetFontTypeByName(const std::string& Name);
+
+// True when the open file starts with the exact file header, byte 0 19, the
+// text "TheDraw FONTS file" and byte 19 26, followed by all four signature
+// bytes 55 AA 00 FF.
+bool IsFontFile();
+
+// Writes the selected font, read afresh from the open file, as the one-font
+// file FileName. Refused when FileName is the open font file itself (by any
+// name) or the font's glyph block is not there whole.
+bool ExportCurrentFont(const std::string& FileName);
+
+// Appends to the open font file the fonts of the font file FileName that
+// have a valid signature and their whole glyph block. Refused when FileName
+// is no TheDraw font file, holds no such font, or is the open file itself;
+// the open file is left as it was when a write fails.
+bool AppendFontsFrom(const std::string& FileName);
+
+// Writes FileName as a new file holding one font with no glyphs: the name
+// cut or padded with blanks to 12, the given type and spacing 1.
+bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType);
+
 // One cell of a decoded glyph: its place counted from the glyph's top-left
 // cell (0, 0), its attribute and its character.
 struct TGlyphCell {

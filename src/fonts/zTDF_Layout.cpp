@@ -70,4 +70,10 @@ std::string FontNameOf(const TFontHeader& Header) {
   return std::string(Header.Name, Length);
 }
 
+bool SelectedFontOffset(int32_t& Offset) {
+  if (CurrentFont < 1 || CurrentFont > FontCount || CurrentFont > Fonts.size()) return false;
+  Offset = Fonts[CurrentFont - 1].Offset;
+  return true;
+}
+
 }  // namespace zTDF

@@ -1,4 +1,5 @@
-// Reading the fields of a font header that are stored as bytes.
+// Shared by the unit's files: the fields of a font header that are stored as
+// bytes, and the place of the selected font.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +29,9 @@ std::string GlyphListOf(const TFontHeader& Header);
 
 // The header's name as listed: its 12 bytes as stored, cut to NameLength.
 std::string FontNameOf(const TFontHeader& Header);
+
+// The file position of font CurrentFont's header; false when CurrentFont is
+// not a font of the list.
+bool SelectedFontOffset(int32_t& Offset);
 
 }  // namespace zTDF

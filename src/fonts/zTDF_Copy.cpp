@@ -1,0 +1,106 @@
+// Writing fonts to other files: export, append, and a new file.
+#include <algorithm>
+#include <cstring>
+
+#include "zTDF.h"
+#include "zTDF_Disk.h"
+#include "zTDF_Layout.h"
+
+namespace zTDF {
+
+namespace {
+
+void AppendBytes(std::vector<uint8_t>& To, const void* From, std::size_t Count) {
+  auto Bytes = static_cast<const uint8_t*>(From);
+  To.insert(To.end(), Bytes, Bytes + Count);
+}
+
+// The header and whole glyph block of each font in the scan of Bytes; fonts
+// whose block runs past the end are left out.
+std::vector<uint8_t> CompleteFonts(std::span<const uint8_t> Bytes, const TFontScan& Scan) {
+  std::vector<uint8_t> Out;
+  for (const TFontRecord& Font : Scan.Fonts) {
+    std::size_t Start = static_cast<std::size_t>(Font.Offset);
+    TFontHeader Header{};
+    ReadFontHeader(Bytes, Start, Header);
+    std::size_t Length = FontHeaderSize + BlockSizeOf(Header);
+    if (Length > Bytes.size() - Start) continue;
+    Out.insert(Out.end(), Bytes.begin() + Start, Bytes.begin() + Start + Length);
+  }
+  return Out;
+}
+
+}  // namespace
+
+bool ExportCurrentFont(const std::string& FileName) {
+  int32_t Offset = 0;
+  if (!SelectedFontOffset(Offset)) return false;
+  TFontFile Source;
+  if (Source.OpenRead(FontFileName) != TOpenResult::Opened) return false;
+  // Writing over the source would destroy the font before it is read.
+  if (Source.IsSameFile(FileName)) return false;
+
+  // The whole font is read before anything is written.
+  std::vector<uint8_t> Font;
+  TFontHeader Header{};
+  if (!Source.ReadAt(static_cast<uint64_t>(Offset), FontHeaderSize, Font) ||
+      !ReadFontHeader(Font, 0, Header) || !SignatureValid(Header)) {
+    return false;
+  }
+  std::vector<uint8_t> Block;
+  uint16_t BlockSize = BlockSizeOf(Header);
+  if (!Source.ReadAt(static_cast<uint64_t>(Offset) + FontHeaderSize, BlockSize, Block) ||
+      Block.size() < BlockSize) {
+    return false;
+  }
+
+  std::vector<uint8_t> Out;
+  AppendBytes(Out, &FileHeader, FileHeaderSize);
+  AppendBytes(Out, &Header, FontHeaderSize);
+  Out.insert(Out.end(), Block.begin(), Block.end());
+  return ReplaceFile(FileName, Out);
+}
+
+bool AppendFontsFrom(const std::string& FileName) {
+  TFontFile Source;
+  if (Source.OpenRead(FileName) != TOpenResult::Opened) return false;
+  TFontFile Target;
+  if (Target.OpenReadWrite(FontFileName) != TOpenResult::Opened) return false;
+  // Appending a file to itself would never reach its end.
+  if (Source.IsSameFile(Target)) return false;
+
+  std::vector<uint8_t> Bytes;
+  TFontScan Scan;
+  if (!Source.ReadAll(Bytes) || !ScanFontFile(Bytes, Scan)) return false;
+  std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
+  if (Fonts.empty()) return false;
+
+  uint64_t OldSize = 0;
+  if (!Target.Size(OldSize)) return false;
+  if (Target.WriteAt(OldSize, Fonts)) return true;
+  Target.Truncate(OldSize);
+  return false;
+}
+
+bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType) {
+  TTDFont File{};
+  File.Sign = FileHeaderSign;
+  std::memcpy(File.Text, FileHeaderText, sizeof File.Text);
+  File.Stop = FileHeaderStop;
+
+  TFontHeader Header{};
+  std::memcpy(Header.Signature, FontSignature, sizeof Header.Signature);
+  Header.NameLength = sizeof Header.Name;
+  std::memset(Header.Name, ' ', sizeof Header.Name);
+  std::memcpy(Header.Name, FontName.data(), std::min(FontName.size(), sizeof Header.Name));
+  Header.FontType = FontType;
+  Header.Spacing = 1;
+  std::memset(Header.Offsets, 0xFF, sizeof Header.Offsets);
+
+  std::vector<uint8_t> Out;
+  AppendBytes(Out, &File, FileHeaderSize);
+  AppendBytes(Out, &Header, FontHeaderSize);
+  return ReplaceFile(FileName, Out);
+}
+
+}  // namespace zTDF
