@@ -1,10 +1,10 @@
 // Writing fonts to other files: export, append, and a new file.
-#include <algorithm>
 #include <cstring>
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
 #include "zTDF_Layout.h"
+#include "zStrings.h"
 
 namespace zTDF {
 
@@ -91,8 +91,8 @@ bool CreateFontFile(const std::string& FileName, const std::string& FontName, ui
   TFontHeader Header{};
   std::memcpy(Header.Signature, FontSignature, sizeof Header.Signature);
   Header.NameLength = sizeof Header.Name;
-  std::memset(Header.Name, ' ', sizeof Header.Name);
-  std::memcpy(Header.Name, FontName.data(), std::min(FontName.size(), sizeof Header.Name));
+  const std::string Name = zStrings::PadRight(FontName, sizeof Header.Name, ' ');
+  std::memcpy(Header.Name, Name.data(), sizeof Header.Name);
   Header.FontType = FontType;
   Header.Spacing = 1;
   std::memset(Header.Offsets, 0xFF, sizeof Header.Offsets);

@@ -5,6 +5,7 @@
 #include "zTDF.h"
 #include "zTDF_Disk.h"
 #include "zTDF_Layout.h"
+#include "zStrings.h"
 
 namespace zTDF {
 
@@ -41,13 +42,6 @@ bool ChangeSelectedHeader(Change Apply) {
   return true;
 }
 
-std::string AsciiUpper(std::string S) {
-  for (char& C : S) {
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-  }
-  return S;
-}
-
 }  // namespace
 
 bool SaveFontHeader() {
@@ -79,7 +73,7 @@ bool SetFontType(uint8_t FontType) {
 }
 
 bool SetFontTypeByName(const std::string& Name) {
-  const std::string Upper = AsciiUpper(Name);
+  const std::string Upper = zStrings::UpperStr(Name);
   if (Upper == "OUTLINE") return SetFontType(0);
   if (Upper == "BLOCK") return SetFontType(1);
   if (Upper == "COLOR") return SetFontType(2);

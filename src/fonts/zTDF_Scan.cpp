@@ -5,6 +5,7 @@
 #include "zTDF.h"
 #include "zTDF_Cursor.h"
 #include "zTDF_Layout.h"
+#include "zStrings.h"
 
 namespace zTDF {
 
@@ -16,14 +17,10 @@ static_assert(sizeof FileHeaderText - 1 == TextLength);
 // A font's file position is kept in an int32_t.
 constexpr std::size_t MaxOffset = std::numeric_limits<int32_t>::max();
 
-char AsciiUpper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
-
 // The text field in any letter case; the sign and stop bytes are not looked at.
 bool IsFileHeaderText(const TTDFont& Header) {
-  for (std::size_t I = 0; I < TextLength; ++I) {
-    if (AsciiUpper(Header.Text[I]) != AsciiUpper(FileHeaderText[I])) return false;
-  }
-  return true;
+  return zStrings::UpperStr(std::string(Header.Text, TextLength)) ==
+         zStrings::UpperStr(FileHeaderText);
 }
 
 }  // namespace

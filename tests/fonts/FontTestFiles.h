@@ -67,7 +67,8 @@ class FontFileTest : public testing::Test {
   std::string Write(const std::string& Name, const Bytes& Content) const {
     std::string P = Path(Name);
     std::ofstream Out(P, std::ios::binary | std::ios::trunc);
-    Out.write(reinterpret_cast<const char*>(Content.data()), static_cast<std::streamsize>(Content.size()));
+    Out.write(reinterpret_cast<const char*>(Content.data()),
+              static_cast<std::streamsize>(Content.size()));
     EXPECT_TRUE(Out.good()) << P;
     return P;
   }

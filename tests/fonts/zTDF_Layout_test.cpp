@@ -76,7 +76,8 @@ TEST_F(FontLayout, ShouldListOnlyFFFFSlotsAsMissing) {
     CurrentHeader.Offsets[2 * (66 - 33) + 1] = C.Hi;
     std::string List = BuildGlyphList();
     ASSERT_EQ(List.size(), 94u);
-    EXPECT_EQ(List[66 - 33], C.Listed ? 'B' : NoGlyphMark) << FontHexByte(C.Lo) << " " << FontHexByte(C.Hi);
+    EXPECT_EQ(List[66 - 33], C.Listed ? 'B' : NoGlyphMark)
+        << FontHexByte(C.Lo) << " " << FontHexByte(C.Hi);
     EXPECT_EQ(List[0], NoGlyphMark);
     EXPECT_EQ(List[93], NoGlyphMark);
   }

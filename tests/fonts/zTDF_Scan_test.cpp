@@ -87,8 +87,8 @@ std::vector<ScanCase> ScanCases() {
   return {
       {"letter case of the text does not count", Concat({FileHead("THEDRAW fonts FILE"), Empty}),
        true, "'E'@20/1"},
-      {"sign and stop bytes are not looked at", Concat({FileHead("TheDraw FONTS file", 0, 0), Empty}),
-       true, "'E'@20/1"},
+      {"sign and stop bytes are not looked at",
+       Concat({FileHead("TheDraw FONTS file", 0, 0), Empty}), true, "'E'@20/1"},
       {"signature byte 1 is not looked at",
        FileBytes({WithSignature(Named("E"), {0x55, 0x00, 0x00, 0xFF})}), true, "'E'@20/1"},
       {"another text is no font file", Concat({FileHead("TheDraw FONTS fila"), Empty}), false, ""},
