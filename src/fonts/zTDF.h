@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -194,9 +195,11 @@ struct TGlyph {
 };
 
 // Decodes the glyph at the start of Bytes: the size prefix, then cells row
-// by row up to the end byte 0 or the end of Bytes. In a colour glyph every
-// character is followed by its attribute byte; a block glyph's cells get
-// Attr. False when Bytes is too short for the size prefix.
-bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph);
+// by row up to the end byte 0, the end of Bytes, or the row break that
+// starts row RowLimit (counted from 0). In a colour glyph every character is
+// followed by its attribute byte; a block glyph's cells get Attr. False when
+// Bytes is too short for the size prefix.
+bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph,
+                 int RowLimit = std::numeric_limits<int>::max());
 
 }  // namespace zTDF

@@ -11,7 +11,8 @@ constexpr uint8_t RowBreak = 13;
 
 }  // namespace
 
-bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph) {
+bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph,
+                 int RowLimit) {
   Glyph = TGlyph{};
   TByteCursor Cursor(Bytes);
   if (!Cursor.Read(&Glyph.Size, sizeof Glyph.Size)) return false;
@@ -22,7 +23,7 @@ bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyp
   // Only a byte where a character is expected ends a row or the glyph.
   while (Cursor.ReadByte(B) && B != GlyphEnd) {
     if (B == RowBreak) {
-      ++Row;
+      if (++Row >= RowLimit) break;
       Col = 0;
       continue;
     }

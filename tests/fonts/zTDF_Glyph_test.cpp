@@ -60,6 +60,16 @@ TEST(GlyphDecode, ShouldDecodeCellsRowByRow) {
   }
 }
 
+TEST(GlyphDecode, ShouldStopAtTheRowLimit) {
+  const std::pair<int, std::string> Cases[] = {
+      {1, "0,0:A/7"}, {2, "0,0:A/7 0,1:B/7 1,1:C/7"}, {3, "0,0:A/7 0,1:B/7 1,1:C/7 0,2:D/7"}};
+  for (const auto& [Limit, Expected] : Cases) {
+    TGlyph G;
+    ASSERT_TRUE(DecodeGlyph(BlockGlyph(2, 3, "A\rBC\rD"), false, 7, G, Limit));
+    EXPECT_EQ(Trace(G), Expected) << Limit;
+  }
+}
+
 TEST(GlyphDecode, ShouldRefuseBytesTooShortForTheSizePrefix) {
   const Bytes Cases[] = {{}, {5}};
   for (const Bytes& B : Cases) {
