@@ -1,0 +1,67 @@
+// Arbitrary bytes as a font file: the scan of the bytes and every glyph of
+// every listed font decoded from them; then a load from a file holding the
+// bytes, with the selection and glyph list of its first fonts. Every font
+// the scan lists must have its whole header there.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "zTDF.h"
+
+namespace {
+
+// A file in memory that the unit can open by name.
+struct TMemoryFile {
+  int Fd = memfd_create("tdf_fuzz", 0);
+  std::string Name = "/proc/self/fd/" + std::to_string(Fd);
+
+  void Fill(const uint8_t* Data, std::size_t Size) const {
+    if (ftruncate(Fd, 0) != 0) abort();
+    if (Size > 0 && pwrite(Fd, Data, Size, 0) != static_cast<ssize_t>(Size)) abort();
+  }
+};
+
+// Each glyph of the font at Offset, read within its glyph block as far as
+// the bytes go.
+void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
+  zTDF::TFontHeader Header;
+  if (!zTDF::ReadFontHeader(Bytes, Offset, Header)) abort();
+  std::size_t BlockStart = Offset + zTDF::FontHeaderSize;
+  std::size_t BlockSize = zTDF::WordFromBytes(Header.BlockSize[1], Header.BlockSize[0]);
+  std::span<const uint8_t> Block =
+      Bytes.subspan(BlockStart, std::min(BlockSize, Bytes.size() - BlockStart));
+  for (int Slot = 0; Slot < zTDF::GlyphCount; ++Slot) {
+    std::size_t At = zTDF::WordFromBytes(Header.Offsets[2 * Slot + 1], Header.Offsets[2 * Slot]);
+    if (At >= Block.size()) continue;
+    zTDF::TGlyph Glyph;
+    zTDF::DecodeGlyph(Block.subspan(At), Header.FontType == 2, 7, Glyph, 26);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
+  // An exact-size copy, so a read past the end is caught.
+  const std::vector<uint8_t> Bytes(Data, Data + Size);
+  zTDF::TFontScan Scan;
+  if (!zTDF::ScanFontFile(Bytes, Scan)) return 0;
+  for (const zTDF::TFontRecord& Font : Scan.Fonts) {
+    DecodeEveryGlyph(Bytes, static_cast<std::size_t>(Font.Offset));
+  }
+
+  static const TMemoryFile File;
+  File.Fill(Data, Size);
+  zTDF::ResetFontState();
+  if (!zTDF::LoadFontFile(File.Name) || zTDF::FontCount != Scan.Fonts.size()) abort();
+  for (int Index = 1; Index <= zTDF::FontCount && Index <= 3; ++Index) {
+    if (zTDF::SelectFont(static_cast<uint8_t>(Index))) zTDF::BuildGlyphList();
+  }
+  return 0;
+}
