@@ -1,7 +1,8 @@
 // Arbitrary bytes as a font file: the scan of the bytes and every glyph of
 // every listed font decoded from them; then a load from a file holding the
-// bytes, with the selection and glyph list of its first fonts. Every font
-// the scan lists must have its whole header there.
+// bytes, and for its last font and its first three the selection, the glyph
+// list and every glyph drawn into an image. Every font the scan lists must
+// have its whole header there.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "m_Types.h"
 #include "zTDF.h"
 
 namespace {
@@ -45,6 +47,16 @@ void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
   }
 }
 
+void DrawEveryGlyph() {
+  static m_Types::TConsoleImageRec Image;
+  zTDF::BuildGlyphList();
+  for (int Code = 0; Code < 256; ++Code) {
+    const char Ch = static_cast<char>(Code);
+    zTDF::DrawColorGlyphToImage(Image, 1, 1, Ch);
+    zTDF::DrawBlockGlyphToImage(Image, 75, 24, 7, Ch);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
@@ -60,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   File.Fill(Data, Size);
   zTDF::ResetFontState();
   if (!zTDF::LoadFontFile(File.Name) || zTDF::FontCount != Scan.Fonts.size()) abort();
+  DrawEveryGlyph();
   for (int Index = 1; Index <= zTDF::FontCount && Index <= 3; ++Index) {
-    if (zTDF::SelectFont(static_cast<uint8_t>(Index))) zTDF::BuildGlyphList();
+    if (zTDF::SelectFont(static_cast<uint8_t>(Index))) DrawEveryGlyph();
   }
   return 0;
 }

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace m_Types {
+struct TConsoleImageRec;
+}
+
 namespace zTDF {
 
 #pragma pack(push, 1)
@@ -178,6 +182,19 @@ bool AppendFontsFrom(const std::string& FileName);
 // Writes FileName as a new file holding one font with no glyphs: the name
 // cut or padded with blanks to 12, the given type and spacing 1.
 bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType);
+
+// Glyph renderers into a screen image. Each draws the selected font's glyph
+// for Ch with its top-left cell at (X, Y) and returns the glyph's Width, or 1
+// when nothing was drawn: a header without a valid signature, a space or a
+// character outside "!" .. "~", an undefined glyph, a glyph outside its
+// font's glyph block, or a font file that cannot be opened. Cells are put
+// up to column 80 and row 25 when X is at most 79, none when X is further
+// right; the image's cursor and window bytes are not touched.
+// DrawColorGlyphToImage draws every cell in its own attribute byte,
+// DrawBlockGlyphToImage in Attr.
+uint8_t DrawColorGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y, char Ch);
+uint8_t DrawBlockGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y,
+                              uint8_t Attr, char Ch);
 
 // One cell of a decoded glyph: its place counted from the glyph's top-left
 // cell (0, 0), its attribute and its character.

@@ -6,7 +6,7 @@
 
 namespace zTDF {
 
-bool ReadSelectedGlyph(char Ch, bool Color, uint8_t Attr, TGlyph& Glyph) {
+bool ReadSelectedGlyph(char Ch, bool Color, uint8_t Attr, TGlyph& Glyph, int RowLimit) {
   if (!SignatureValid(CurrentHeader)) return false;
   const uint8_t Code = static_cast<uint8_t>(Ch);
   // A space has no glyph; the file is not opened for it.
@@ -23,7 +23,7 @@ bool ReadSelectedGlyph(char Ch, bool Color, uint8_t Attr, TGlyph& Glyph) {
   const uint64_t At = static_cast<uint64_t>(FontOffset) + FontHeaderSize + GlyphOffset;
   std::vector<uint8_t> Bytes;
   if (!File.ReadAt(At, BlockSize - GlyphOffset, Bytes)) return false;
-  if (!DecodeGlyph(Bytes, Color, Attr, Glyph)) return false;
+  if (!DecodeGlyph(Bytes, Color, Attr, Glyph, RowLimit)) return false;
   LastGlyphSize = Glyph.Size;
   return true;
 }

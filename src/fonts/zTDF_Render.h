@@ -12,7 +12,8 @@ namespace zTDF {
 // signature, a space or another character without a slot, an undefined
 // glyph (FF FF), a glyph whose place lies outside the font's glyph block or
 // the file, and a font file that cannot be opened. The glyph's cells are
-// read only within its font's glyph block.
-bool ReadSelectedGlyph(char Ch, bool Color, uint8_t Attr, TGlyph& Glyph);
+// read only within its font's glyph block, and only its first RowLimit
+// rows.
+bool ReadSelectedGlyph(char Ch, bool Color, uint8_t Attr, TGlyph& Glyph, int RowLimit);
 
 }  // namespace zTDF
