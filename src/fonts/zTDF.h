@@ -185,7 +185,7 @@ bool CreateFontFile(const std::string& FileName, const std::string& FontName, ui
 
 // Glyph renderers into a screen image. Each draws the selected font's glyph
 // for Ch with its top-left cell at (X, Y) and returns the glyph's Width, or 1
-// when nothing was drawn: a header without a valid signature, a space or a
+// when no glyph was read: a header without a valid signature, a space or a
 // character outside "!" .. "~", an undefined glyph, a glyph outside its
 // font's glyph block, or a font file that cannot be opened. Cells are put
 // up to column 80 and row 25 when X is at most 79, none when X is further
