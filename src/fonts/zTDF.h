@@ -168,6 +168,10 @@ bool SetFontTypeByName(const std::string& Name);
 // bytes 55 AA 00 FF.
 bool IsFontFile();
 
+// Writes the 188 bytes of Header's Offsets at the cursor, each as
+// FontHexByte and one blank.
+void WriteOffsetTable(const TFontHeader& Header);
+
 // Writes the selected font, read afresh from the open file, as the one-font
 // file FileName. Refused when FileName is the open font file itself (by any
 // name) or the font's glyph block is not there whole.
@@ -205,15 +209,17 @@ struct TGlyphCell {
   char Ch = 0;
 };
 
-// A decoded glyph: its declared size and the cells its data holds.
+// A decoded glyph: its declared size, the cells its data holds, and the
+// number of rows its data began (1 + the row breaks read).
 struct TGlyph {
   TFontChar Size{};
   std::vector<TGlyphCell> Cells;
+  int Rows = 0;
 };
 
 // Decodes the glyph at the start of Bytes: the size prefix, then cells row
 // by row up to the end byte 0, the end of Bytes, or the row break that
-// starts row RowLimit (counted from 0). In a colour glyph every character is
+// would start row RowLimit (counted from 0). In a colour glyph every character is
 // followed by its attribute byte; a block glyph's cells get Attr. False when
 // Bytes is too short for the size prefix.
 bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyph& Glyph,

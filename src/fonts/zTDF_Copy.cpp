@@ -3,7 +3,7 @@
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 #include "zStrings.h"
 
 namespace zTDF {
@@ -30,13 +30,20 @@ std::vector<uint8_t> CompleteFonts(std::span<const uint8_t> Bytes, const TFontSc
   return Out;
 }
 
+bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
+  TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
+  if (Result == TOpenResult::Opened) return true;
+  WriteOpenError();
+  return false;
+}
+
 }  // namespace
 
 bool ExportCurrentFont(const std::string& FileName) {
   int32_t Offset = 0;
   if (!SelectedFontOffset(Offset)) return false;
   TFontFile Source;
-  if (Source.OpenRead(FontFileName) != TOpenResult::Opened) return false;
+  if (!OpenOrTell(Source, FontFileName, false)) return false;
   // Writing over the source would destroy the font before it is read.
   if (Source.IsSameFile(FileName)) return false;
 
@@ -58,14 +65,23 @@ bool ExportCurrentFont(const std::string& FileName) {
   AppendBytes(Out, &FileHeader, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
   Out.insert(Out.end(), Block.begin(), Block.end());
-  return ReplaceFile(FileName, Out);
+  switch (ReplaceFile(FileName, Out)) {
+    case TReplaceResult::Replaced:
+      return true;
+    case TReplaceResult::NotCreated:
+      WriteOpenError();
+      return false;
+    case TReplaceResult::NotWritten:
+      return false;
+  }
+  return false;
 }
 
 bool AppendFontsFrom(const std::string& FileName) {
   TFontFile Source;
-  if (Source.OpenRead(FileName) != TOpenResult::Opened) return false;
+  if (!OpenOrTell(Source, FileName, false)) return false;
   TFontFile Target;
-  if (Target.OpenReadWrite(FontFileName) != TOpenResult::Opened) return false;
+  if (!OpenOrTell(Target, FontFileName, true)) return false;
   // Appending a file to itself would never reach its end.
   if (Source.IsSameFile(Target)) return false;
 
@@ -100,7 +116,7 @@ bool CreateFontFile(const std::string& FileName, const std::string& FontName, ui
   std::vector<uint8_t> Out;
   AppendBytes(Out, &File, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
-  return ReplaceFile(FileName, Out);
+  return ReplaceFile(FileName, Out) == TReplaceResult::Replaced;
 }
 
 }  // namespace zTDF

@@ -142,24 +142,24 @@ bool TFontFile::IsSameFile(const TFontFile& Other) const {
   return fstat(Fd_, &Mine) == 0 && fstat(Other.Fd_, &Theirs) == 0 && SameInode(Mine, Theirs);
 }
 
-bool ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes) {
+TReplaceResult ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes) {
   std::string Target;
-  if (!ReplacementTarget(Name, Target)) return false;
+  if (!ReplacementTarget(Name, Target)) return TReplaceResult::NotCreated;
   mode_t Mode = NewFileMode();
   struct stat Old {};
   if (stat(Target.c_str(), &Old) == 0) {
-    if (!S_ISREG(Old.st_mode)) return false;
+    if (!S_ISREG(Old.st_mode)) return TReplaceResult::NotCreated;
     Mode = Old.st_mode & 07777;
   }
 
   std::string Temp = Target + ".XXXXXX";
   int Fd = mkostemp(Temp.data(), O_CLOEXEC);
-  if (Fd < 0) return false;
+  if (Fd < 0) return TReplaceResult::NotCreated;
   bool Ok = WriteAllAt(Fd, 0, Bytes) && fchmod(Fd, Mode) == 0 && fsync(Fd) == 0;
   Ok = (close(Fd) == 0) && Ok;
   Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
   if (!Ok) unlink(Temp.c_str());
-  return Ok;
+  return Ok ? TReplaceResult::Replaced : TReplaceResult::NotWritten;
 }
 
 }  // namespace zTDF

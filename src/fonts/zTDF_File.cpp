@@ -3,15 +3,26 @@
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 
 namespace zTDF {
 
 bool LoadFontFile(const std::string& FileName) {
   TFontFile File;
-  if (File.OpenRead(FileName) != TOpenResult::Opened) return false;
+  switch (File.OpenRead(FileName)) {
+    case TOpenResult::Opened:
+      break;
+    case TOpenResult::Missing:
+      return false;
+    case TOpenResult::Failed:
+      WriteOpenError();
+      return false;
+  }
   std::vector<uint8_t> Bytes;
-  if (!File.ReadAll(Bytes)) return false;
+  if (!File.ReadAll(Bytes)) {
+    WriteOpenError();
+    return false;
+  }
 
   // The file is read into a list of its own; the unit takes it over only
   // when it holds fonts.
@@ -33,7 +44,10 @@ bool LoadFontFile(const std::string& FileName) {
 bool SelectFont(uint8_t Index) {
   if (Index < 1 || Index > FontCount || Index > Fonts.size()) return false;
   TFontFile File;
-  if (File.OpenRead(FontFileName) != TOpenResult::Opened) return false;
+  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
+    WriteOpenError();
+    return false;
+  }
   std::vector<uint8_t> Bytes;
   TFontHeader Header{};
   if (!File.ReadAt(static_cast<uint64_t>(Fonts[Index - 1].Offset), FontHeaderSize, Bytes) ||
@@ -48,7 +62,10 @@ bool SelectFont(uint8_t Index) {
 
 bool IsFontFile() {
   TFontFile File;
-  if (File.OpenRead(FontFileName) != TOpenResult::Opened) return false;
+  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
+    WriteOpenError();
+    return false;
+  }
   std::vector<uint8_t> Bytes;
   constexpr std::size_t Checked = FileHeaderSize + sizeof FontSignature;  // 24
   if (!File.ReadAt(0, Checked, Bytes) || Bytes.size() < Checked) return false;

@@ -23,7 +23,8 @@ bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyp
   // Only a byte where a character is expected ends a row or the glyph.
   while (Cursor.ReadByte(B) && B != GlyphEnd) {
     if (B == RowBreak) {
-      if (++Row >= RowLimit) break;
+      if (Row + 1 >= RowLimit) break;
+      ++Row;
       Col = 0;
       continue;
     }
@@ -33,6 +34,7 @@ bool DecodeGlyph(std::span<const uint8_t> Bytes, bool Color, uint8_t Attr, TGlyp
     Glyph.Cells.push_back({Col, Row, CellAttr, static_cast<char>(B)});
     ++Col;
   }
+  Glyph.Rows = Row + 1;
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 #include "zStrings.h"
 
 namespace zTDF {
@@ -12,6 +12,13 @@ namespace zTDF {
 namespace {
 
 constexpr uint8_t LastFontType = 2;
+
+// The selected font's file, open for reading and writing.
+bool OpenForChange(TFontFile& File) {
+  if (File.OpenReadWrite(FontFileName) == TOpenResult::Opened) return true;
+  WriteOpenError();
+  return false;
+}
 
 bool ReadHeaderAt(const TFontFile& File, int32_t Offset, TFontHeader& Header) {
   std::vector<uint8_t> Bytes;
@@ -32,7 +39,7 @@ bool ChangeSelectedHeader(Change Apply) {
   int32_t Offset = 0;
   if (!SelectedFontOffset(Offset)) return false;
   TFontFile File;
-  if (File.OpenReadWrite(FontFileName) != TOpenResult::Opened) return false;
+  if (!OpenForChange(File)) return false;
   TFontHeader Header{};
   if (!ReadHeaderAt(File, Offset, Header)) return false;
   Apply(Header);
@@ -48,7 +55,7 @@ bool SaveFontHeader() {
   int32_t Offset = 0;
   if (!SignatureValid(CurrentHeader) || !SelectedFontOffset(Offset)) return false;
   TFontFile File;
-  if (File.OpenReadWrite(FontFileName) != TOpenResult::Opened) return false;
+  if (!OpenForChange(File)) return false;
   // Only a font header is ever overwritten, never glyph data.
   TFontHeader InFile{};
   return ReadHeaderAt(File, Offset, InFile) && WriteHeaderAt(File, Offset, CurrentHeader);

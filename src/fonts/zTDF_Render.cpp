@@ -2,7 +2,7 @@
 #include "zTDF_Render.h"
 
 #include "zTDF_Disk.h"
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 
 namespace zTDF {
 

@@ -4,7 +4,7 @@
 
 #include "zTDF.h"
 #include "zTDF_Cursor.h"
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 #include "zStrings.h"
 
 namespace zTDF {

@@ -16,9 +16,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FontConsoleRig.h"
 #include "zTDF.h"
 
 namespace FontTestFiles {
@@ -56,11 +58,16 @@ class FontFileTest : public testing::Test {
     ASSERT_NE(mkdtemp(Template), nullptr);
     Dir_ = Template;
     zTDF::ResetFontState();
+    Console_ = std::make_unique<FontConsoleRig>();
   }
   void TearDown() override {
+    Console_.reset();
     zTDF::ResetFontState();
     std::filesystem::remove_all(Dir_);
   }
+
+  // The bytes the console was sent since the last call.
+  std::string Sent() { return Console_->Stream(); }
 
   std::string Path(const std::string& Name) const { return Dir_ + "/" + Name; }
 
@@ -112,6 +119,7 @@ class FontFileTest : public testing::Test {
 
  private:
   std::string Dir_;
+  std::unique_ptr<FontConsoleRig> Console_;
 };
 
 }  // namespace FontTestFiles

@@ -103,9 +103,22 @@ TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
   std::filesystem::create_directory(Path("dir"));
   const std::string Names[] = {Path("one.tdf/x.tdf"), Path("none/x.tdf"), Path("dir"), "/dev/null",
                                ""};
-  for (const std::string& Name : Names) EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+  for (const std::string& Name : Names) {
+    Sent();
+    EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+    EXPECT_EQ(Sent(), "Error Opening File!\r\n") << Name;
+  }
   EXPECT_EQ(Listing(), "dir one.tdf");
   EXPECT_TRUE(std::filesystem::is_empty(Path("dir")));
+}
+
+TEST_F(FontExport, ShouldTellWhenTheFontFileCannotBeOpened) {
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
+  std::filesystem::remove(Path("one.tdf"));
+  Sent();
+  EXPECT_FALSE(ExportCurrentFont(Path("copy.tdf")));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Listing(), "");
 }
 
 TEST_F(FontExport, ShouldLeaveTheOldFileWhenAWriteFails) {
@@ -165,8 +178,10 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
     EXPECT_FALSE(AppendFontsFrom(Write("source.tdf", Content))) << What;
     EXPECT_EQ(Read("target.tdf"), Target_) << What;
   }
+  Sent();
   EXPECT_FALSE(AppendFontsFrom(Path("missing.tdf")));
   EXPECT_FALSE(AppendFontsFrom(Path("")));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
   EXPECT_EQ(Read("target.tdf"), Target_);
 }
 
@@ -193,7 +208,9 @@ TEST_F(FontAppend, ShouldLeaveTheTargetAsItWasWhenAWriteFails) {
 TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
   std::string Other = Write("other.tdf", FileBytes({Named("X")}));
   std::filesystem::remove(Path("target.tdf"));
+  Sent();
   EXPECT_FALSE(AppendFontsFrom(Other));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
   EXPECT_EQ(Listing(), "other.tdf");
 }
 
@@ -235,6 +252,7 @@ TEST_F(FontCreate, ShouldFailWhereNoFileCanBeWritten) {
   std::filesystem::create_directory(Path("dir"));
   const std::string Names[] = {Path("file/x.tdf"), Path("dir"), "/dev/null", ""};
   for (const std::string& Name : Names) EXPECT_FALSE(CreateFontFile(Name, "X", Block)) << Name;
+  EXPECT_EQ(Sent(), "") << "no notice";
   EXPECT_EQ(Listing(), "dir file");
   EXPECT_FALSE(WithFileSizeLimit(100, [&] { return CreateFontFile(Path("small.tdf"), "X", 1); }));
   EXPECT_EQ(Listing(), "dir file");

@@ -89,26 +89,36 @@ TEST_F(FontLoad, ShouldChangeNothingWhenALoadFails) {
   Bytes OtherText = FileHead("TheDraw FONTS fill");
   Append(OtherText, FontBytes(Named("X", Block, "A")));
 
-  const std::vector<std::pair<const char*, std::function<std::string()>>> Cases = {
-      {"missing file", [&] { return Path("missing.tdf"); }},
-      {"a directory", [&] { return Path(""); }},
-      {"a path through a file", [&] { return Path("good.tdf/x.tdf"); }},
-      {"empty file", [&] { return Write("empty.tdf", {}); }},
-      {"shorter than a file header", [&] { return Write("short.tdf", Short); }},
-      {"another text", [&] { return Write("other.tdf", OtherText); }},
-      {"no font with a valid signature", [&] { return Write("nofonts.tdf", NoFonts); }},
-      {"a FIFO", [&] {
+  struct Case {
+    const char* What;
+    std::function<std::string()> Make;  // gives the name to load
+    bool Notice;                        // "Error Opening File!" is written
+  };
+  const Case Cases[] = {
+      {"missing file", [&] { return Path("missing.tdf"); }, false},
+      {"a directory", [&] { return Path(""); }, false},
+      {"a path through a file", [&] { return Path("good.tdf/x.tdf"); }, false},
+      {"empty file", [&] { return Write("empty.tdf", {}); }, false},
+      {"shorter than a file header", [&] { return Write("short.tdf", Short); }, false},
+      {"another text", [&] { return Write("other.tdf", OtherText); }, false},
+      {"no font with a valid signature", [&] { return Write("nofonts.tdf", NoFonts); }, false},
+      {"a FIFO, which is never waited for",
+       [&] {
          std::string P = Path("fifo.tdf");
          EXPECT_EQ(mkfifo(P.c_str(), 0600), 0);
          return P;
-       }},
+       },
+       true},
   };
   std::string Good = Write("good.tdf", FileBytes(ThreeFonts()));
   ASSERT_TRUE(LoadFontFile(Good));
   ASSERT_TRUE(SelectFont(2));
   const std::string Before = StateText();
-  for (const auto& [What, Make] : Cases) {
-    EXPECT_FALSE(LoadFontFile(Make())) << What;
+  for (const auto& [What, Make, Notice] : Cases) {
+    std::string Name = Make();
+    Sent();
+    EXPECT_FALSE(LoadFontFile(Name)) << What;
+    EXPECT_EQ(Sent(), Notice ? "Error Opening File!\r\n" : "") << What;
     EXPECT_EQ(StateText(), Before) << What;
     // The old list still reads the old file.
     EXPECT_TRUE(SelectFont(1)) << What;
@@ -167,6 +177,7 @@ TEST_F(FontSelect, ShouldRefuseAFileThatHasGone) {
   std::filesystem::remove(File_);
   const std::string Before = StateText();
   EXPECT_FALSE(SelectFont(1));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
   EXPECT_EQ(StateText(), Before);
 }
 
@@ -190,8 +201,24 @@ TEST_F(FontSelect, ShouldCheckTheWholeFileHeaderInIsFontFile) {
   }
   Write("three.tdf", Bytes(Good.begin(), Good.begin() + 23));
   EXPECT_FALSE(IsFontFile()) << "23 bytes";
+  Sent();
   std::filesystem::remove(File_);
   EXPECT_FALSE(IsFontFile()) << "missing";
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+}
+
+TEST_F(FontSelect, ShouldWriteTheOffsetTableInHex) {
+  Sent();
+  TFontHeader H{};
+  std::fill(std::begin(H.Offsets), std::end(H.Offsets), 0xFF);
+  H.Offsets[0] = 0x0A;
+  H.Offsets[187] = 0x12;
+  WriteOffsetTable(H);
+  std::string Expected = "0A ";
+  for (int I = 1; I < 187; ++I) Expected += "FF ";
+  Expected += "12 ";
+  // The writer's line wrap at column 80 sends no bytes of its own.
+  EXPECT_EQ(Sent(), Expected);
 }
 
 }  // namespace

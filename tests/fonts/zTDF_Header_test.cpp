@@ -151,9 +151,11 @@ TEST_F(FontHeaderChange, ShouldRefuseAHeaderThatIsNoLongerThere) {
 TEST_F(FontHeaderChange, ShouldFailWhenTheFileHasGone) {
   std::filesystem::remove(File_);
   std::filesystem::create_directory(File_);  // a directory in its place
+  Sent();
   EXPECT_FALSE(SetFontName("NEW"));
   EXPECT_FALSE(SetFontSpacing(3));
   EXPECT_FALSE(SaveFontHeader());
+  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\nError Opening File!\r\n");
 }
 
 TEST_F(FontHeaderChange, ShouldSaveTheCachedHeaderOverTheSelectedFont) {

@@ -1,5 +1,5 @@
 // The fields of the stored headers, and the small conversions on them.
-#include "zTDF_Layout.h"
+#include "zTDF_Internal.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-// Shared by the unit's files: the fields of a font header that are stored as
-// bytes, and the place of the selected font.
+// Shared by the unit's files: the stored constants, the fields of a font
+// header that are stored as bytes, and the place of the selected font.
 #pragma once
 
 #include <cstdint>
