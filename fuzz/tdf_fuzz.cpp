@@ -1,8 +1,9 @@
 // Arbitrary bytes as a font file: the scan of the bytes and every glyph of
 // every listed font decoded from them; then a load from a file holding the
 // bytes, and for its last font and its first three the selection, the glyph
-// list and every glyph drawn into an image. Every font the scan lists must
-// have its whole header there.
+// list and every glyph drawn into an image and on a console whose output is
+// dropped. Every font the scan lists must have its whole header there.
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "m_Output.h"
 #include "m_Types.h"
+#include "zConsole.h"
 #include "zTDF.h"
 
 namespace {
@@ -47,6 +50,13 @@ void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
   }
 }
 
+// A console for the renderers; its writer drops what it is given.
+struct TDroppedConsole {
+  m_Output::TOutput Writer{false, open("/dev/null", O_WRONLY),
+                           m_Output_Linux::TEncodingMode::CodePage437};
+  TDroppedConsole() { zConsole::InitConsole(&Writer, nullptr); }
+};
+
 void DrawEveryGlyph() {
   static m_Types::TConsoleImageRec Image;
   zTDF::BuildGlyphList();
@@ -54,7 +64,10 @@ void DrawEveryGlyph() {
     const char Ch = static_cast<char>(Code);
     zTDF::DrawColorGlyphToImage(Image, 1, 1, Ch);
     zTDF::DrawBlockGlyphToImage(Image, 75, 24, 7, Ch);
+    zTDF::DrawColorGlyph(1, 1, Ch);
+    zTDF::DrawBlockGlyph(75, 24, Ch);
   }
+  zTDF::DrawFontString(40, 20, "!0Aa~ ");
 }
 
 }  // namespace
@@ -69,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   }
 
   static const TMemoryFile File;
+  static TDroppedConsole Console;
   File.Fill(Data, Size);
   zTDF::ResetFontState();
   if (!zTDF::LoadFontFile(File.Name) || zTDF::FontCount != Scan.Fonts.size()) abort();

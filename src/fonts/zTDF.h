@@ -200,6 +200,31 @@ uint8_t DrawColorGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8
 uint8_t DrawBlockGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y,
                               uint8_t Attr, char Ch);
 
+// Glyph renderers on the console: as the image renderers, but drawn from
+// the cursor placed at (X, Y) with GotoXY, cells written while the cursor
+// column is at most 79 and rows up to 25 (nothing when Y is past 25).
+// Every cell reaches the screen as a character, 8 and 10 included. The
+// cursor is left after the last cell written, or at the last row break.
+// DrawColorGlyph makes each cell's attribute byte the current text
+// attribute and leaves the last one in force; DrawBlockGlyph draws in the
+// current text attribute.
+uint8_t DrawColorGlyph(uint8_t X, uint8_t Y, char Ch);
+uint8_t DrawBlockGlyph(uint8_t X, uint8_t Y, char Ch);
+
+// Letter S from (X, Y) in the selected font, glyph after glyph, each
+// starting Width + Spacing columns after the one before; a block font is
+// drawn in the current text attribute, a colour font in its own colours,
+// an outline font not at all. The wrapping routines start a new line at
+// column 1, below the last glyph read, once the next glyph's column plus X
+// passes 79. The console routines first put the cursor at (X, Y); the image
+// routines leave the cursor alone.
+void DrawFontString(uint8_t X, uint8_t Y, const std::string& S);
+void DrawFontStringNoWrap(uint8_t X, uint8_t Y, const std::string& S);
+void DrawFontStringToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y,
+                           const std::string& S);
+void DrawFontStringToImageNoWrap(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y,
+                                 const std::string& S);
+
 // One cell of a decoded glyph: its place counted from the glyph's top-left
 // cell (0, 0), its attribute and its character.
 struct TGlyphCell {
