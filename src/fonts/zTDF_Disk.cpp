@@ -17,6 +17,9 @@ namespace {
 // Larger reads and writes are split; read(2) moves at most this at once anyway.
 constexpr std::size_t MaxChunk = 1 << 20;
 
+// What is read at a time past the size a file had when it was measured.
+constexpr std::size_t TailChunk = 4096;
+
 bool SameInode(const struct stat& A, const struct stat& B) {
   return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
@@ -102,15 +105,13 @@ bool TFontFile::ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Ou
 
 bool TFontFile::ReadAll(std::vector<uint8_t>& Out) const {
   uint64_t Expected = 0;
-  if (!Size(Expected)) return false;
-  Out.clear();
-  Out.reserve(static_cast<std::size_t>(Expected));
-  std::vector<uint8_t> Chunk;
+  if (!Size(Expected) || !ReadAt(0, static_cast<std::size_t>(Expected), Out)) return false;
   // The file may have grown since it was measured: read on to its end.
+  std::vector<uint8_t> More;
   do {
-    if (!ReadAt(Out.size(), MaxChunk, Chunk)) return false;
-    Out.insert(Out.end(), Chunk.begin(), Chunk.end());
-  } while (!Chunk.empty());
+    if (!ReadAt(Out.size(), TailChunk, More)) return false;
+    Out.insert(Out.end(), More.begin(), More.end());
+  } while (!More.empty());
   return true;
 }
 
