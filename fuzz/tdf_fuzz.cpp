@@ -1,0 +1,94 @@
+// Arbitrary bytes as a font file: the scan of the bytes and every glyph of
+// every listed font decoded from them; then a load from a file holding the
+// bytes, and for its last font and its first three the selection, the glyph
+// list and every glyph drawn into an image and on a console whose output is
+// dropped. Every font the scan lists must have its whole header there.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "m_Output.h"
+#include "m_Types.h"
+#include "zConsole.h"
+#include "zTDF.h"
+
+namespace {
+
+// A file in memory that the unit can open by name.
+struct TMemoryFile {
+  int Fd = memfd_create("tdf_fuzz", 0);
+  std::string Name = "/proc/self/fd/" + std::to_string(Fd);
+
+  void Fill(const uint8_t* Data, std::size_t Size) const {
+    if (ftruncate(Fd, 0) != 0) abort();
+    if (Size > 0 && pwrite(Fd, Data, Size, 0) != static_cast<ssize_t>(Size)) abort();
+  }
+};
+
+// Each glyph of the font at Offset, read within its glyph block as far as
+// the bytes go.
+void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
+  zTDF::TFontHeader Header;
+  if (!zTDF::ReadFontHeader(Bytes, Offset, Header)) abort();
+  std::size_t BlockStart = Offset + zTDF::FontHeaderSize;
+  std::size_t BlockSize = zTDF::WordFromBytes(Header.BlockSize[1], Header.BlockSize[0]);
+  std::span<const uint8_t> Block =
+      Bytes.subspan(BlockStart, std::min(BlockSize, Bytes.size() - BlockStart));
+  for (int Slot = 0; Slot < zTDF::GlyphCount; ++Slot) {
+    std::size_t At = zTDF::WordFromBytes(Header.Offsets[2 * Slot + 1], Header.Offsets[2 * Slot]);
+    if (At >= Block.size()) continue;
+    zTDF::TGlyph Glyph;
+    zTDF::DecodeGlyph(Block.subspan(At), Header.FontType == 2, 7, Glyph, 26);
+  }
+}
+
+// A console for the renderers; its writer drops what it is given.
+struct TDroppedConsole {
+  m_Output::TOutput Writer{false, open("/dev/null", O_WRONLY),
+                           m_Output_Linux::TEncodingMode::CodePage437};
+  TDroppedConsole() { zConsole::InitConsole(&Writer, nullptr); }
+};
+
+void DrawEveryGlyph() {
+  static m_Types::TConsoleImageRec Image;
+  zTDF::BuildGlyphList();
+  for (int Code = 0; Code < 256; ++Code) {
+    const char Ch = static_cast<char>(Code);
+    zTDF::DrawColorGlyphToImage(Image, 1, 1, Ch);
+    zTDF::DrawBlockGlyphToImage(Image, 75, 24, 7, Ch);
+    zTDF::DrawColorGlyph(1, 1, Ch);
+    zTDF::DrawBlockGlyph(75, 24, Ch);
+  }
+  zTDF::DrawFontString(40, 20, "!0Aa~ ");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
+  // An exact-size copy, so a read past the end is caught.
+  const std::vector<uint8_t> Bytes(Data, Data + Size);
+  zTDF::TFontScan Scan;
+  if (!zTDF::ScanFontFile(Bytes, Scan)) return 0;
+  for (const zTDF::TFontRecord& Font : Scan.Fonts) {
+    DecodeEveryGlyph(Bytes, static_cast<std::size_t>(Font.Offset));
+  }
+
+  static const TMemoryFile File;
+  static TDroppedConsole Console;
+  File.Fill(Data, Size);
+  zTDF::ResetFontState();
+  if (!zTDF::LoadFontFile(File.Name) || zTDF::FontCount != Scan.Fonts.size()) abort();
+  DrawEveryGlyph();
+  for (int Index = 1; Index <= zTDF::FontCount && Index <= 3; ++Index) {
+    if (zTDF::SelectFont(static_cast<uint8_t>(Index))) DrawEveryGlyph();
+  }
+  return 0;
+}

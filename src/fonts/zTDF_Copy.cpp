@@ -1,0 +1,122 @@
+// Writing fonts to other files: export, append, and a new file.
+#include <cstring>
+
+#include "zTDF.h"
+#include "zTDF_Disk.h"
+#include "zTDF_Internal.h"
+#include "zStrings.h"
+
+namespace zTDF {
+
+namespace {
+
+void AppendBytes(std::vector<uint8_t>& To, const void* From, std::size_t Count) {
+  auto Bytes = static_cast<const uint8_t*>(From);
+  To.insert(To.end(), Bytes, Bytes + Count);
+}
+
+// The header and whole glyph block of each font in the scan of Bytes; fonts
+// whose block runs past the end are left out.
+std::vector<uint8_t> CompleteFonts(std::span<const uint8_t> Bytes, const TFontScan& Scan) {
+  std::vector<uint8_t> Out;
+  for (const TFontRecord& Font : Scan.Fonts) {
+    std::size_t Start = static_cast<std::size_t>(Font.Offset);
+    TFontHeader Header{};
+    ReadFontHeader(Bytes, Start, Header);
+    std::size_t Length = FontHeaderSize + BlockSizeOf(Header);
+    if (Length > Bytes.size() - Start) continue;
+    Out.insert(Out.end(), Bytes.begin() + Start, Bytes.begin() + Start + Length);
+  }
+  return Out;
+}
+
+bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
+  TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
+  if (Result == TOpenResult::Opened) return true;
+  WriteOpenError();
+  return false;
+}
+
+}  // namespace
+
+bool ExportCurrentFont(const std::string& FileName) {
+  int32_t Offset = 0;
+  if (!SelectedFontOffset(Offset)) return false;
+  TFontFile Source;
+  if (!OpenOrTell(Source, FontFileName, false)) return false;
+  // Writing over the source would destroy the font before it is read.
+  if (Source.IsSameFile(FileName)) return false;
+
+  // The whole font is read before anything is written.
+  std::vector<uint8_t> Font;
+  TFontHeader Header{};
+  if (!Source.ReadAt(static_cast<uint64_t>(Offset), FontHeaderSize, Font) ||
+      !ReadFontHeader(Font, 0, Header) || !SignatureValid(Header)) {
+    return false;
+  }
+  std::vector<uint8_t> Block;
+  uint16_t BlockSize = BlockSizeOf(Header);
+  if (!Source.ReadAt(static_cast<uint64_t>(Offset) + FontHeaderSize, BlockSize, Block) ||
+      Block.size() < BlockSize) {
+    return false;
+  }
+
+  std::vector<uint8_t> Out;
+  AppendBytes(Out, &FileHeader, FileHeaderSize);
+  AppendBytes(Out, &Header, FontHeaderSize);
+  Out.insert(Out.end(), Block.begin(), Block.end());
+  switch (ReplaceFile(FileName, Out)) {
+    case TReplaceResult::Replaced:
+      return true;
+    case TReplaceResult::NotCreated:
+      WriteOpenError();
+      return false;
+    case TReplaceResult::NotWritten:
+      return false;
+  }
+  return false;
+}
+
+bool AppendFontsFrom(const std::string& FileName) {
+  TFontFile Source;
+  if (!OpenOrTell(Source, FileName, false)) return false;
+  TFontFile Target;
+  if (!OpenOrTell(Target, FontFileName, true)) return false;
+  // Appending a file to itself would never reach its end.
+  if (Source.IsSameFile(Target)) return false;
+
+  std::vector<uint8_t> Bytes;
+  TFontScan Scan;
+  if (!Source.ReadAll(Bytes) || !ScanFontFile(Bytes, Scan)) return false;
+  std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
+  if (Fonts.empty()) return false;
+
+  uint64_t OldSize = 0;
+  if (!Target.Size(OldSize)) return false;
+  if (Target.WriteAt(OldSize, Fonts)) return true;
+  Target.Truncate(OldSize);
+  return false;
+}
+
+bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType) {
+  TTDFont File{};
+  File.Sign = FileHeaderSign;
+  std::memcpy(File.Text, FileHeaderText, sizeof File.Text);
+  File.Stop = FileHeaderStop;
+
+  TFontHeader Header{};
+  std::memcpy(Header.Signature, FontSignature, sizeof Header.Signature);
+  Header.NameLength = sizeof Header.Name;
+  const std::string Name = zStrings::PadRight(FontName, sizeof Header.Name, ' ');
+  std::memcpy(Header.Name, Name.data(), sizeof Header.Name);
+  Header.FontType = FontType;
+  Header.Spacing = 1;
+  std::memset(Header.Offsets, 0xFF, sizeof Header.Offsets);
+
+  std::vector<uint8_t> Out;
+  AppendBytes(Out, &File, FileHeaderSize);
+  AppendBytes(Out, &Header, FontHeaderSize);
+  return ReplaceFile(FileName, Out) == TReplaceResult::Replaced;
+}
+
+}  // namespace zTDF

@@ -1,0 +1,166 @@
+// Font files on disk, through the POSIX calls.
+#include "zTDF_Disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace zTDF {
+
+namespace {
+
+// Larger reads and writes are split; read(2) moves at most this at once anyway.
+constexpr std::size_t MaxChunk = 1 << 20;
+
+// What is read at a time past the size a file had when it was measured.
+constexpr std::size_t TailChunk = 4096;
+
+bool SameInode(const struct stat& A, const struct stat& B) {
+  return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+bool WriteAllAt(int Fd, uint64_t Pos, std::span<const uint8_t> Bytes) {
+  std::size_t Done = 0;
+  while (Done < Bytes.size()) {
+    std::size_t Chunk = std::min(Bytes.size() - Done, MaxChunk);
+    ssize_t N = pwrite(Fd, Bytes.data() + Done, Chunk, static_cast<off_t>(Pos + Done));
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return false;
+    Done += static_cast<std::size_t>(N);
+  }
+  return true;
+}
+
+mode_t NewFileMode() {
+  mode_t Mask = umask(0);
+  umask(Mask);
+  return 0666 & ~Mask;
+}
+
+// The file a replacement writes: Name itself, or what its symbolic link names.
+bool ReplacementTarget(const std::string& Name, std::string& Target) {
+  struct stat Link {};
+  if (lstat(Name.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
+    char Resolved[PATH_MAX];
+    if (realpath(Name.c_str(), Resolved) == nullptr) return false;
+    Target = Resolved;
+  } else {
+    Target = Name;
+  }
+  return !Target.empty();
+}
+
+}  // namespace
+
+TFontFile::~TFontFile() {
+  if (Fd_ >= 0) close(Fd_);
+}
+
+TOpenResult TFontFile::Open(const std::string& Name, int Flags) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for its other end.
+  int Fd = open(Name.c_str(), Flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (Fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return TOpenResult::Missing;
+    // Opening a directory for writing fails with EISDIR.
+    if (errno == EISDIR) return TOpenResult::Missing;
+    return TOpenResult::Failed;
+  }
+  struct stat St {};
+  if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+    bool Directory = S_ISDIR(St.st_mode);
+    close(Fd);
+    return Directory ? TOpenResult::Missing : TOpenResult::Failed;
+  }
+  if (Fd_ >= 0) close(Fd_);
+  Fd_ = Fd;
+  return TOpenResult::Opened;
+}
+
+TOpenResult TFontFile::OpenRead(const std::string& Name) { return Open(Name, O_RDONLY); }
+
+TOpenResult TFontFile::OpenReadWrite(const std::string& Name) { return Open(Name, O_RDWR); }
+
+bool TFontFile::ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Out) const {
+  Out.resize(Count);
+  std::size_t Done = 0;
+  while (Done < Count) {
+    std::size_t Chunk = std::min(Count - Done, MaxChunk);
+    ssize_t N = pread(Fd_, Out.data() + Done, Chunk, static_cast<off_t>(Pos + Done));
+    if (N < 0 && errno == EINTR) continue;
+    if (N < 0) {
+      Out.clear();
+      return false;
+    }
+    if (N == 0) break;  // the end of the file
+    Done += static_cast<std::size_t>(N);
+  }
+  Out.resize(Done);
+  return true;
+}
+
+bool TFontFile::ReadAll(std::vector<uint8_t>& Out) const {
+  uint64_t Expected = 0;
+  if (!Size(Expected) || !ReadAt(0, static_cast<std::size_t>(Expected), Out)) return false;
+  // The file may have grown since it was measured: read on to its end.
+  std::vector<uint8_t> More;
+  do {
+    if (!ReadAt(Out.size(), TailChunk, More)) return false;
+    Out.insert(Out.end(), More.begin(), More.end());
+  } while (!More.empty());
+  return true;
+}
+
+bool TFontFile::WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const {
+  return WriteAllAt(Fd_, Pos, Bytes);
+}
+
+bool TFontFile::Size(uint64_t& Out) const {
+  struct stat St {};
+  if (fstat(Fd_, &St) != 0) return false;
+  Out = static_cast<uint64_t>(St.st_size);
+  return true;
+}
+
+bool TFontFile::Truncate(uint64_t Size) const {
+  while (ftruncate(Fd_, static_cast<off_t>(Size)) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+bool TFontFile::IsSameFile(const std::string& Name) const {
+  struct stat Mine {}, Theirs {};
+  return fstat(Fd_, &Mine) == 0 && stat(Name.c_str(), &Theirs) == 0 && SameInode(Mine, Theirs);
+}
+
+bool TFontFile::IsSameFile(const TFontFile& Other) const {
+  struct stat Mine {}, Theirs {};
+  return fstat(Fd_, &Mine) == 0 && fstat(Other.Fd_, &Theirs) == 0 && SameInode(Mine, Theirs);
+}
+
+TReplaceResult ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes) {
+  std::string Target;
+  if (!ReplacementTarget(Name, Target)) return TReplaceResult::NotCreated;
+  mode_t Mode = NewFileMode();
+  struct stat Old {};
+  if (stat(Target.c_str(), &Old) == 0) {
+    if (!S_ISREG(Old.st_mode)) return TReplaceResult::NotCreated;
+    Mode = Old.st_mode & 07777;
+  }
+
+  std::string Temp = Target + ".XXXXXX";
+  int Fd = mkostemp(Temp.data(), O_CLOEXEC);
+  if (Fd < 0) return TReplaceResult::NotCreated;
+  bool Ok = WriteAllAt(Fd, 0, Bytes) && fchmod(Fd, Mode) == 0 && fsync(Fd) == 0;
+  Ok = (close(Fd) == 0) && Ok;
+  Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
+  if (!Ok) unlink(Temp.c_str());
+  return Ok ? TReplaceResult::Replaced : TReplaceResult::NotWritten;
+}
+
+}  // namespace zTDF

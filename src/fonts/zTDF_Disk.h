@@ -1,0 +1,70 @@
+// Font files on disk: opening regular files only, reading and writing at a
+// position, and replacing a whole file so that a failure leaves it as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zTDF {
+
+enum class TOpenResult {
+  Opened,
+  Missing,  // no file of that name (a directory counts as none)
+  Failed,   // it exists but cannot be opened, or is no regular file
+};
+
+// One open font file, closed when the object goes.
+class TFontFile {
+ public:
+  TFontFile() = default;
+  ~TFontFile();
+  TFontFile(const TFontFile&) = delete;
+  TFontFile& operator=(const TFontFile&) = delete;
+
+  // Opens Name read-only. A FIFO or a device is refused, never waited for.
+  TOpenResult OpenRead(const std::string& Name);
+  // Opens the existing regular file Name for reading and writing.
+  TOpenResult OpenReadWrite(const std::string& Name);
+
+  // Up to Count bytes from Pos on, fewer at the end of the file; false on a
+  // read error.
+  bool ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Out) const;
+  // Everything from the start to the end of the file.
+  bool ReadAll(std::vector<uint8_t>& Out) const;
+  // Writes all of Bytes at Pos; false when any of it could not be written.
+  bool WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const;
+  bool Size(uint64_t& Out) const;
+  bool Truncate(uint64_t Size) const;
+
+  // True when Name, or Other, is this same file (device and inode), by
+  // whatever name or link it is reached.
+  bool IsSameFile(const std::string& Name) const;
+  bool IsSameFile(const TFontFile& Other) const;
+
+ private:
+  TOpenResult Open(const std::string& Name, int Flags);
+
+  int Fd_ = -1;
+};
+
+enum class TReplaceResult {
+  Replaced,
+  NotCreated,  // no file can be made there, or the name is no regular file
+  NotWritten,  // writing failed (a full disk); the old file stays
+};
+
+// Makes Bytes the whole content of the regular file Name, creating it when
+// missing: the bytes go to a temporary file beside it, which then takes its
+// name, so a failed write leaves the old file as it was. A symbolic link is
+// followed; a name that is no regular file (a directory, a device) is
+// refused.
+TReplaceResult ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes);
+
+// The unit's notice for a font file that cannot be opened: a line of text
+// at the cursor.
+void WriteOpenError();
+
+}  // namespace zTDF

@@ -1,0 +1,78 @@
+// Loading a font file's list and selecting one of its fonts.
+#include <cstring>
+
+#include "zTDF.h"
+#include "zTDF_Disk.h"
+#include "zTDF_Internal.h"
+
+namespace zTDF {
+
+bool LoadFontFile(const std::string& FileName) {
+  TFontFile File;
+  switch (File.OpenRead(FileName)) {
+    case TOpenResult::Opened:
+      break;
+    case TOpenResult::Missing:
+      return false;
+    case TOpenResult::Failed:
+      WriteOpenError();
+      return false;
+  }
+  std::vector<uint8_t> Bytes;
+  if (!File.ReadAll(Bytes)) {
+    WriteOpenError();
+    return false;
+  }
+
+  // The file is read into a list of its own; the unit takes it over only
+  // when it holds fonts.
+  TFontScan Scan;
+  if (!ScanFontFile(Bytes, Scan)) return false;
+  TFontHeader Last{};
+  ReadFontHeader(Bytes, static_cast<std::size_t>(Scan.Fonts.back().Offset), Last);
+
+  FontFileName = FileName;
+  FileHeader = Scan.FileHeader;
+  Fonts = std::move(Scan.Fonts);
+  FontCount = static_cast<uint8_t>(Fonts.size());
+  CurrentFont = FontCount;
+  CurrentHeader = Last;
+  GlyphList = BuildGlyphList();
+  return true;
+}
+
+bool SelectFont(uint8_t Index) {
+  if (Index < 1 || Index > FontCount || Index > Fonts.size()) return false;
+  TFontFile File;
+  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
+    WriteOpenError();
+    return false;
+  }
+  std::vector<uint8_t> Bytes;
+  TFontHeader Header{};
+  if (!File.ReadAt(static_cast<uint64_t>(Fonts[Index - 1].Offset), FontHeaderSize, Bytes) ||
+      !ReadFontHeader(Bytes, 0, Header) || !SignatureValid(Header)) {
+    return false;
+  }
+  CurrentHeader = Header;
+  CurrentFont = Index;
+  GlyphList = BuildGlyphList();
+  return true;
+}
+
+bool IsFontFile() {
+  TFontFile File;
+  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
+    WriteOpenError();
+    return false;
+  }
+  std::vector<uint8_t> Bytes;
+  constexpr std::size_t Checked = FileHeaderSize + sizeof FontSignature;  // 24
+  if (!File.ReadAt(0, Checked, Bytes) || Bytes.size() < Checked) return false;
+  const std::size_t TextLength = sizeof(TTDFont::Text);
+  return Bytes[0] == FileHeaderSign && std::memcmp(&Bytes[1], FileHeaderText, TextLength) == 0 &&
+         Bytes[19] == FileHeaderStop &&
+         std::memcmp(&Bytes[FileHeaderSize], FontSignature, sizeof FontSignature) == 0;
+}
+
+}  // namespace zTDF

@@ -1,0 +1,61 @@
+#include "FontConsoleRig.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "m_Types.h"
+#include "zConsole.h"
+
+FontConsoleRig::FontConsoleRig(m_Output_Linux::TEncodingMode Mode) {
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, Fds) != 0) {
+    ADD_FAILURE() << "socketpair failed";
+    return;
+  }
+  // Room for a whole test's output; a send that still blocks times out and
+  // fails the test instead of hanging it.
+  const int Room = 8 << 20;
+  if (setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUFFORCE, &Room, sizeof Room) != 0)
+    setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUF, &Room, sizeof Room);
+  const timeval Limit{2, 0};
+  setsockopt(Fds[0], SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
+  Writer = std::make_unique<m_Output::TOutput>(true, Fds[0], Mode);
+  zConsole::InitConsole(Writer.get(), nullptr);
+  Stream();  // what creating the writer sent
+}
+
+FontConsoleRig::~FontConsoleRig() {
+  zConsole::ResetConsole();
+  Writer.reset();
+  for (int Fd : Fds)
+    if (Fd >= 0) close(Fd);
+}
+
+std::string FontConsoleRig::Stream() {
+  std::string Bytes;
+  char Chunk[65536];
+  for (;;) {
+    const ssize_t Len = recv(Fds[1], Chunk, sizeof Chunk, MSG_DONTWAIT);
+    if (Len <= 0) break;
+    Bytes.append(Chunk, static_cast<std::size_t>(Len));
+  }
+  return Bytes;
+}
+
+std::string FontConsoleRig::ShadowCells() {
+  std::string S;
+  for (uint8_t Y = 1; Y <= m_Types::ShownLines; ++Y) {
+    for (uint8_t X = 1; X <= m_Types::ScreenColumns; ++X) {
+      const char Ch = zConsole::GetCharAt(X, Y);
+      const uint8_t Attr = zConsole::GetAttrAt(X, Y);
+      if (Ch == ' ' && Attr == 7) continue;
+      const unsigned char Code = static_cast<unsigned char>(Ch);
+      if (!S.empty()) S += " ";
+      S += std::to_string(X) + "," + std::to_string(Y) + ":";
+      S += (Code > 32 && Code < 127) ? std::string(1, Ch) : "#" + std::to_string(Code);
+      S += "/" + std::to_string(Attr);
+    }
+  }
+  return S;
+}

@@ -1,0 +1,267 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "FontFixtures.h"
+#include "FontTestFiles.h"
+#include "zTDF.h"
+
+using namespace zTDF;
+using namespace FontFixtures;
+using FontTestFiles::FontFileTest;
+using FontTestFiles::StateText;
+
+namespace {
+
+Font Named(const std::string& Name, uint8_t Type = Block) {
+  Font F;
+  F.Name = Name;
+  F.Type = Type;
+  F.Glyphs['A'] = BlockGlyph(2, 1, "aa");
+  F.Glyphs['b'] = BlockGlyph(1, 2, "b\rb");
+  return F;
+}
+
+Bytes Concat(std::initializer_list<Bytes> Parts) {
+  Bytes All;
+  for (const Bytes& P : Parts) Append(All, P);
+  return All;
+}
+
+mode_t ModeOf(const std::string& Path) {
+  struct stat St {};
+  EXPECT_EQ(stat(Path.c_str(), &St), 0) << Path;
+  return St.st_mode & 07777;
+}
+
+class FontExport : public FontFileTest {};
+
+TEST_F(FontExport, ShouldCopyTheOnlyFontByteForByte) {
+  Bytes One = FileBytes({Named("ONE")});
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", One)));
+  ASSERT_TRUE(ExportCurrentFont(Path("copy.tdf")));
+  EXPECT_EQ(Read("copy.tdf"), One);
+  EXPECT_EQ(Listing(), "copy.tdf one.tdf");
+}
+
+TEST_F(FontExport, ShouldWriteTheSelectedFontAsAOneFontFile) {
+  std::vector<Font> Three = {Named("A"), Named("B", Color), Named("C")};
+  ASSERT_TRUE(LoadFontFile(Write("three.tdf", FileBytes(Three))));
+  ASSERT_TRUE(SelectFont(2));
+  ASSERT_TRUE(ExportCurrentFont(Path("b.tdf")));
+  EXPECT_EQ(Read("b.tdf"), FileBytes({Three[1]}));
+}
+
+TEST_F(FontExport, ShouldReplaceAnExistingFileKeepingItsMode) {
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
+  std::string Old = Write("old.tdf", Bytes(5000, 7));
+  ASSERT_EQ(chmod(Old.c_str(), 0640), 0);
+  ASSERT_TRUE(ExportCurrentFont(Old));
+  EXPECT_EQ(Read("old.tdf"), Read("one.tdf"));
+  EXPECT_EQ(ModeOf(Old), 0640u);
+}
+
+TEST_F(FontExport, ShouldWriteThroughASymbolicLink) {
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
+  Write("target.tdf", {1, 2, 3});
+  ASSERT_EQ(symlink("target.tdf", Path("link.tdf").c_str()), 0);
+  ASSERT_TRUE(ExportCurrentFont(Path("link.tdf")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.tdf")));
+  EXPECT_EQ(Read("target.tdf"), Read("one.tdf"));
+}
+
+TEST_F(FontExport, ShouldRefuseTheOpenFileByAnyName) {
+  Bytes Two = FileBytes({Named("A"), Named("B")});
+  std::string Open = Write("two.tdf", Two);
+  ASSERT_TRUE(LoadFontFile(Open));
+  ASSERT_EQ(link(Open.c_str(), Path("hard.tdf").c_str()), 0);
+  ASSERT_EQ(symlink("two.tdf", Path("soft.tdf").c_str()), 0);
+  const std::string Names[] = {Open, Path("./two.tdf"), Path("hard.tdf"), Path("soft.tdf")};
+  for (const std::string& Name : Names) {
+    EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+    EXPECT_EQ(Read("two.tdf"), Two) << Name;
+  }
+  EXPECT_EQ(Listing(), "hard.tdf soft.tdf two.tdf");
+}
+
+TEST_F(FontExport, ShouldRefuseAFontCutShort) {
+  // The glyph block lost its last byte after the file was loaded.
+  Bytes One = FileBytes({Named("ONE")});
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", One)));
+  One.pop_back();
+  Write("one.tdf", One);
+  Write("old.tdf", {9, 9});
+  EXPECT_FALSE(ExportCurrentFont(Path("new.tdf")));
+  EXPECT_FALSE(ExportCurrentFont(Path("old.tdf")));
+  EXPECT_EQ(Read("old.tdf"), (Bytes{9, 9}));
+  EXPECT_EQ(Listing(), "old.tdf one.tdf");
+}
+
+TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
+  std::filesystem::create_directory(Path("dir"));
+  const std::string Names[] = {Path("one.tdf/x.tdf"), Path("none/x.tdf"), Path("dir"), "/dev/null",
+                               ""};
+  for (const std::string& Name : Names) {
+    Sent();
+    EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+    EXPECT_EQ(Sent(), "Error Opening File!\r\n") << Name;
+  }
+  EXPECT_EQ(Listing(), "dir one.tdf");
+  EXPECT_TRUE(std::filesystem::is_empty(Path("dir")));
+}
+
+TEST_F(FontExport, ShouldTellWhenTheFontFileCannotBeOpened) {
+  ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
+  std::filesystem::remove(Path("one.tdf"));
+  Sent();
+  EXPECT_FALSE(ExportCurrentFont(Path("copy.tdf")));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Listing(), "");
+}
+
+TEST_F(FontExport, ShouldLeaveTheOldFileWhenAWriteFails) {
+  Font Big = Named("BIG");
+  Big.Tail = Bytes(3000, 'x');
+  ASSERT_TRUE(LoadFontFile(Write("big.tdf", FileBytes({Big}))));
+  Write("old.tdf", Bytes(100, 1));
+  EXPECT_FALSE(WithFileSizeLimit(1000, [&] { return ExportCurrentFont(Path("old.tdf")); }));
+  EXPECT_EQ(Read("old.tdf"), Bytes(100, 1));
+  EXPECT_EQ(Listing(), "big.tdf old.tdf");
+}
+
+class FontAppend : public FontFileTest {
+ protected:
+  void SetUp() override {
+    FontFileTest::SetUp();
+    Target_ = FileBytes({Named("T")});
+    ASSERT_TRUE(LoadFontFile(Write("target.tdf", Target_)));
+  }
+  Bytes Target_;
+};
+
+TEST_F(FontAppend, ShouldAppendTheFontsOfAnotherFile) {
+  std::vector<Font> Two = {Named("X", Color), Named("Y")};
+  std::string Other = Write("other.tdf", FileBytes(Two));
+  ASSERT_TRUE(AppendFontsFrom(Other));
+  EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Two[0]), FontBytes(Two[1])}));
+  ASSERT_TRUE(LoadFontFile(Path("target.tdf")));
+  EXPECT_EQ(FontCount, 3);
+  EXPECT_EQ(Fonts[2].Name, "Y");
+}
+
+TEST_F(FontAppend, ShouldAppendOnlyValidCompleteFonts) {
+  Font NoSig = Named("BAD");
+  NoSig.Signature = {0, 0, 0, 0};
+  NoSig.Glyphs.clear();  // a stretch of 213 bytes without signature
+  Font Cut = Named("CUT");
+  Cut.BlockSize = 2000;  // past the end of the file
+  Bytes Source = Concat({FileHead(), FontBytes(NoSig), FontBytes(Named("GOOD")), FontBytes(Cut)});
+  ASSERT_TRUE(AppendFontsFrom(Write("mixed.tdf", Source)));
+  EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Named("GOOD"))}));
+}
+
+TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
+  Font Cut = Named("CUT");
+  Cut.BlockSize = 2000;
+  Bytes WrongText = FileHead("Some other file...");
+  Append(WrongText, FontBytes(Named("X")));
+  const std::pair<const char*, Bytes> Cases[] = {
+      {"another text", WrongText},
+      {"no valid font", Concat({FileHead(), Bytes(213, 0)})},
+      {"only a font cut short", FileBytes({Cut})},
+      {"a file header only", FileHead()},
+      {"empty", {}},
+  };
+  for (const auto& [What, Content] : Cases) {
+    EXPECT_FALSE(AppendFontsFrom(Write("source.tdf", Content))) << What;
+    EXPECT_EQ(Read("target.tdf"), Target_) << What;
+  }
+  Sent();
+  EXPECT_FALSE(AppendFontsFrom(Path("missing.tdf")));
+  EXPECT_FALSE(AppendFontsFrom(Path("")));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
+  EXPECT_EQ(Read("target.tdf"), Target_);
+}
+
+TEST_F(FontAppend, ShouldRefuseTheOpenFileByAnyName) {
+  ASSERT_EQ(link(Path("target.tdf").c_str(), Path("hard.tdf").c_str()), 0);
+  ASSERT_EQ(symlink("target.tdf", Path("soft.tdf").c_str()), 0);
+  const std::string Names[] = {Path("target.tdf"), Path("./target.tdf"), Path("hard.tdf"),
+                               Path("soft.tdf")};
+  for (const std::string& Name : Names) {
+    EXPECT_FALSE(AppendFontsFrom(Name)) << Name;
+    EXPECT_EQ(Read("target.tdf"), Target_) << Name;
+  }
+}
+
+TEST_F(FontAppend, ShouldLeaveTheTargetAsItWasWhenAWriteFails) {
+  Font Big = Named("BIG");
+  Big.Tail = Bytes(3000, 'x');
+  std::string Other = Write("big.tdf", FileBytes({Big}));
+  rlim_t Limit = static_cast<rlim_t>(Target_.size() + 1000);
+  EXPECT_FALSE(WithFileSizeLimit(Limit, [&] { return AppendFontsFrom(Other); }));
+  EXPECT_EQ(Read("target.tdf"), Target_);
+}
+
+TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
+  std::string Other = Write("other.tdf", FileBytes({Named("X")}));
+  std::filesystem::remove(Path("target.tdf"));
+  Sent();
+  EXPECT_FALSE(AppendFontsFrom(Other));
+  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Listing(), "other.tdf");
+}
+
+class FontCreate : public FontFileTest {};
+
+TEST_F(FontCreate, ShouldWriteOneFontWithoutGlyphs) {
+  ASSERT_TRUE(CreateFontFile(Path("new.tdf"), "Hello", Color));
+  Bytes Expected = FileHead();
+  Append(Expected, {0x55, 0xAA, 0x00, 0xFF, 12});
+  Append(Expected, Text("Hello       "));
+  Append(Expected, {0, 0, 0, 0, Color, 1, 0, 0});
+  Append(Expected, Bytes(188, 0xFF));
+  EXPECT_EQ(Read("new.tdf"), Expected);
+  ASSERT_EQ(Expected.size(), 233u);
+}
+
+TEST_F(FontCreate, ShouldCutALongNameAndLoadWithNoGlyphs) {
+  ASSERT_TRUE(CreateFontFile(Path("new.tdf"), "ABCDEFGHIJKLMNOP", Block));
+  ASSERT_TRUE(LoadFontFile(Path("new.tdf")));
+  EXPECT_EQ(FontCount, 1);
+  EXPECT_EQ(Fonts[0].Name, "ABCDEFGHIJKL");
+  EXPECT_EQ(GlyphList, std::string(94, NoGlyphMark));
+  EXPECT_TRUE(IsFontFile());
+}
+
+TEST_F(FontCreate, ShouldReplaceAnExistingFileAndGiveANewOneTheUsualMode) {
+  Write("old.tdf", Bytes(1000, 3));
+  ASSERT_TRUE(CreateFontFile(Path("old.tdf"), "X", Block));
+  EXPECT_EQ(Read("old.tdf").size(), 233u);
+
+  mode_t Mask = umask(022);
+  ASSERT_TRUE(CreateFontFile(Path("fresh.tdf"), "X", Block));
+  umask(Mask);
+  EXPECT_EQ(ModeOf(Path("fresh.tdf")), 0644u);
+}
+
+TEST_F(FontCreate, ShouldFailWhereNoFileCanBeWritten) {
+  Write("file", {});
+  std::filesystem::create_directory(Path("dir"));
+  const std::string Names[] = {Path("file/x.tdf"), Path("dir"), "/dev/null", ""};
+  for (const std::string& Name : Names) EXPECT_FALSE(CreateFontFile(Name, "X", Block)) << Name;
+  EXPECT_EQ(Sent(), "") << "no notice";
+  EXPECT_EQ(Listing(), "dir file");
+  EXPECT_FALSE(WithFileSizeLimit(100, [&] { return CreateFontFile(Path("small.tdf"), "X", 1); }));
+  EXPECT_EQ(Listing(), "dir file");
+}
+
+TEST_F(FontCreate, ShouldNotTouchTheUnitState) {
+  std::string State = StateText();
+  ASSERT_TRUE(CreateFontFile(Path("new.tdf"), "X", Block));
+  EXPECT_EQ(StateText(), State);
+}
+
+}  // namespace
