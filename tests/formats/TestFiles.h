@@ -35,11 +35,15 @@ class TestDir {
 
   // Writes Bytes as the file Name and gives its path.
   std::string Write(const std::string& Name, const std::string& Bytes) const {
-    std::ofstream(*this / Name, std::ios::binary) << Bytes;
+    WriteAt(*this / Name, Bytes);
     return *this / Name;
   }
 
-  // The names in the directory, sorted.
+  static void WriteAt(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+  }
+
+  // The names in the directory, sorted, each followed by a blank.
   std::string Listing() const {
     std::string Names;
     std::vector<std::string> All;

@@ -1,0 +1,14 @@
+// Writing a whole file so that a failure leaves the old one as it was.
+#pragma once
+
+#include <string>
+
+namespace zBlock {
+
+// Writes Bytes to a new file beside FileName, then puts it in FileName's
+// place in one step. False when anything fails: the new file is removed
+// and a file of that name stays as it was. A FileName that exists and is
+// no regular file (a directory, a device) is refused.
+bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes);
+
+}  // namespace zBlock
