@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint8_t ReadOnlyMode = 0;  // FileMode: read access only
 constexpr char SauceID[] = "SAUCE";
+constexpr char EndOfFile = 26;
 
 }  // namespace
 
@@ -28,6 +29,11 @@ bool ReadSauce(const std::string& FileName, RecSauceInfo& Rec) {
   if (!zFileIO::ReadRecords(F, &Tail, int32_t{SauceRecordSize})) return false;
   Rec = Tail;
   return IsSauceRecord(Rec);
+}
+
+void AppendSauceRecord(std::string& Out, const RecSauceInfo& Rec) {
+  Out += EndOfFile;
+  Out.append(reinterpret_cast<const char*>(&Rec), sizeof Rec);
 }
 
 void FilterPrintable(const std::string& S, std::string& R) {

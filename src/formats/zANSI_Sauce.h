@@ -61,6 +61,10 @@ static_assert(offsetof(RecSauceInfo, Filler) == 106);
 // 128 bytes, or zeros when the file is shorter or cannot be read.
 bool ReadSauce(const std::string& FileName, RecSauceInfo& Rec);
 
+// Appends Rec to the text of an ANSI file: byte 26 first, the end of file at
+// which readers of the art stop, so the record never shows as text.
+void AppendSauceRecord(std::string& Out, const RecSauceInfo& Rec);
+
 // R := the characters of S that can be shown in a text field: every byte
 // but those below 32 (the zero fill among them) and 127.
 void FilterPrintable(const std::string& S, std::string& R);

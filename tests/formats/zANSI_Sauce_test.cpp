@@ -122,6 +122,19 @@ TEST(Sauce, ShouldReadTheNumbersLittleEndian) {
   EXPECT_EQ(int{Rec.Flags}, 1);
 }
 
+TEST(Sauce, ShouldAppendTheRecordAfterAnEndOfFile) {
+  RecSauceInfo Rec;
+  const std::string Raw = Record("SAUCE00");
+  std::memcpy(&Rec, Raw.data(), sizeof Rec);
+  std::string File = "art";
+  AppendSauceRecord(File, Rec);
+  EXPECT_EQ(File, "art\x1A" + Raw);
+  TestDir Tmp;
+  RecSauceInfo Read;
+  ASSERT_TRUE(ReadSauce(Tmp.Write("art.ans", File), Read));
+  EXPECT_EQ(Bytes(Read), Raw);
+}
+
 TEST(Sauce, ShouldFilterOnlyWhatCannotBeShown) {
   const struct {
     std::string In, Out;
