@@ -75,19 +75,45 @@ TEST(FileWrite, ShouldLeaveTheOldFileWhenTheWriteFails) {
   EXPECT_EQ(Tmp.Listing(), "art.ans ");
 }
 
-TEST(FileWrite, ShouldLeaveTheOldFileWhenTheDirectoryRefusesANewOne) {
+TEST(FileWrite, ShouldKeepThePermissionsAndTheLink) {
+  TestDir Tmp;
+  const std::string Real = Tmp.Write("real.ans", "old");
+  ASSERT_EQ(chmod(Real.c_str(), 0640), 0);
+  ASSERT_EQ(symlink("real.ans", (Tmp / "link.ans").c_str()), 0);
+  ASSERT_TRUE(WriteFileReplacing(Tmp / "link.ans", "new"));
+  EXPECT_EQ(ReadAll(Real), "new");
+  struct stat St;
+  ASSERT_EQ(lstat((Tmp / "link.ans").c_str(), &St), 0);
+  EXPECT_TRUE(S_ISLNK(St.st_mode)) << "the link stays a link";
+  ASSERT_EQ(stat(Real.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 0777, 0640u);
+  EXPECT_EQ(Tmp.Listing(), "link.ans real.ans ");
+}
+
+// A directory that takes no new file may still hold files that may be written.
+TEST(FileWrite, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
   TestDir Tmp;
   const std::string Dir = Tmp / "locked";
   ASSERT_EQ(mkdir(Dir.c_str(), 0755), 0);
-  const std::string Name = Dir + "/art.ans";
-  TestDir::WriteAt(Name, "the old picture");
-  ASSERT_EQ(chmod(Name.c_str(), 0666), 0);
-  const int Code = RunInChild([&] {
-    if (!DropToNobody()) return 2;
-    return WriteFileReplacing(Name, "new") ? 1 : 0;
-  });
-  EXPECT_EQ(Code, 0);
-  EXPECT_EQ(ReadAll(Name), "the old picture");
+  const struct {
+    const char* Why;
+    mode_t Mode;
+    bool Written;
+  } Cases[] = {
+      {"a file the user may write", 0666, true},
+      {"a file the user may not write", 0644, false},
+  };
+  for (const auto& C : Cases) {
+    const std::string Name = Dir + "/art.ans";
+    TestDir::WriteAt(Name, "the old picture");
+    ASSERT_EQ(chmod(Name.c_str(), C.Mode), 0);
+    const int Code = RunInChild([&] {
+      if (!DropToNobody()) return 2;
+      return WriteFileReplacing(Name, "new") ? 1 : 0;
+    });
+    EXPECT_EQ(Code, C.Written ? 1 : 0) << C.Why;
+    EXPECT_EQ(ReadAll(Name), C.Written ? "new" : "the old picture") << C.Why;
+  }
 }
 
 }  // namespace
