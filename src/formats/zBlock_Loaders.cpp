@@ -41,12 +41,9 @@ void CheckCursor(TConsoleImageRec& Image) {
   Image.CursorY = 1;
 }
 
-// A new interpreter on the heap (it holds an 800,000-byte buffer), cleared.
-std::unique_ptr<TMsgBaseAnsi> NewInterpreter() {
-  auto Ansi = std::make_unique<TMsgBaseAnsi>(nullptr, 0);
-  Ansi->Clear();
-  return Ansi;
-}
+// A new interpreter on the heap: it holds an 800,000-byte buffer, which
+// its constructor clears.
+std::unique_ptr<TMsgBaseAnsi> NewInterpreter() { return std::make_unique<TMsgBaseAnsi>(nullptr, 0); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "ansi_trace.h"
 #include "console_rig.h"
 #include "quiltrix_ansiloader.h"
 #include "test_images.h"
@@ -19,6 +20,7 @@ using namespace test_images;
 using namespace TestFiles;
 using m_Types::CellAt;
 using m_Types::TConsoleImageRec;
+using ansi_trace::Escaped;
 
 namespace {
 
@@ -164,6 +166,38 @@ TEST_F(AnsiLoad, ShouldLoadAllRowsAndTheRecordWithSauce) {
   std::memset(&Sauce, 'x', sizeof Sauce);
   ASSERT_TRUE(LoadAnsiWithSauce(Tmp / "plain.ans", Image, Sauce));
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Sauce), sizeof Sauce), std::string(128, '\0'));
+}
+
+TEST_F(AnsiLoad, ShouldCopyBufferLinesIntoImageRows) {
+  std::string Text;
+  for (int Line = 1; Line <= 5000; ++Line) Text += std::to_string(Line) + (Line < 5000 ? "\r\n" : "");
+  const ansi_trace::TFed Fed = ansi_trace::Feed(Text);
+  ASSERT_EQ(Fed.Ansi->Lines, 5000);
+  const struct {
+    const char* Why;
+    uint16_t FirstLine;
+    uint8_t Rows;
+    int FirstRow, LastRow;  // the rows that get lines, from FirstLine on
+  } Cases[] = {
+      {"a second chunk of 25", 26, 25, 1, 25},
+      {"rows beyond 25 are not touched", 26, 30, 1, 25},
+      {"the buffer ends at line 5000", 4990, 25, 1, 11},
+      {"no line 0", 0, 25, 0, 0},
+      {"no rows", 1, 0, 0, 0},
+  };
+  for (const auto& C : Cases) {
+    TConsoleImageRec Image = Blank();
+    CopyBufferLines(*Fed.Ansi, C.FirstLine, C.Rows, Image);
+    for (int Row = 1; Row <= 25; ++Row) {
+      const bool Copied = Row >= C.FirstRow && Row <= C.LastRow && C.FirstRow > 0;
+      const std::string Number = std::to_string(C.FirstLine + Row - 1);
+      std::string Want(80, ' ');
+      if (Copied) Want = Number + std::string(80 - Number.size(), '\0');
+      std::string Got;
+      for (int X = 1; X <= 80; ++X) Got += CellAt(Image.Data, X, Row).Ch;
+      EXPECT_EQ(Escaped(Got), Escaped(Want)) << C.Why << ", row " << Row;
+    }
+  }
 }
 
 // Random pictures with every attribute but blink and every character the
