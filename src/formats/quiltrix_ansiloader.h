@@ -143,6 +143,11 @@ class TMsgBaseAnsi {
   // Moves the lines after ALine up by one and drops one from Lines; the
   // former last line stays behind the new end.
   void RemoveBufferLine(uint16_t ALine) noexcept;
+  // Shows buffer line ALine at screen row Row through the console layer,
+  // without cursor or shadow tracking: its 80 cells as characters (#0 and
+  // 255 as blanks), or, past Lines, the row erased in attribute 7. The
+  // console's attribute is the same afterwards. Flush sends it at once.
+  void ShowBufferLine(uint16_t Row, uint16_t ALine, bool Flush) const;
 
   bool InSequence = false;   // set by ESC [; nothing reads it
   bool PipePending = false;  // a "|" waits for its code digits
@@ -173,5 +178,9 @@ class TMsgBaseAnsi {
   void SelectGraphicRendition(const TSequenceParams& P) noexcept;
   void SelectRendition(int32_t N) noexcept;
 };
+
+// "\e[Y;XH", the cursor position sequence; a 0 stands for the console
+// cursor's column or row.
+std::string CursorPositionCode(uint8_t X, uint8_t Y);
 
 }  // namespace quiltrix_ansiloader

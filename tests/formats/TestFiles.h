@@ -1,0 +1,88 @@
+// Helpers for the file tests of the formats: a fresh temporary directory per
+// test, reading a file back, and a forked child with a time-out (for code
+// that could block, and for an unprivileged user, since the tests run as root).
+#pragma once
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace TestFiles {
+
+class TestDir {
+ public:
+  TestDir() {
+    std::string Pattern = std::filesystem::temp_directory_path().string() + "/quiltrix-formats-XXXXXX";
+    Root = mkdtemp(Pattern.data()) ? Pattern : "";
+    // The unprivileged child must be able to look inside.
+    chmod(Root.c_str(), 0755);
+  }
+  ~TestDir() { std::filesystem::remove_all(Root); }
+  TestDir(const TestDir&) = delete;
+  TestDir& operator=(const TestDir&) = delete;
+
+  std::string operator/(const std::string& Name) const { return Root + "/" + Name; }
+
+  // Writes Bytes as the file Name and gives its path.
+  std::string Write(const std::string& Name, const std::string& Bytes) const {
+    WriteAt(*this / Name, Bytes);
+    return *this / Name;
+  }
+
+  static void WriteAt(const std::string& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+  }
+
+  // The names in the directory, sorted, each followed by a blank.
+  std::string Listing() const {
+    std::string Names;
+    std::vector<std::string> All;
+    for (const auto& Entry : std::filesystem::directory_iterator(Root)) All.push_back(Entry.path().filename());
+    std::sort(All.begin(), All.end());
+    for (const std::string& Name : All) Names += Name + " ";
+    return Names;
+  }
+
+ private:
+  std::string Root;
+};
+
+inline std::string ReadAll(const std::string& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+constexpr int ChildTimedOut = -1;
+
+// Runs Body in a forked child and gives its exit code, or ChildTimedOut when
+// it has not ended within TimeoutMS (it is killed then).
+inline int RunInChild(const std::function<int()>& Body, int TimeoutMS = 20000) {
+  pid_t Pid = fork();
+  if (Pid == 0) _exit(Body());
+  if (Pid < 0) return ChildTimedOut;
+  for (int Waited = 0; Waited <= TimeoutMS; Waited += 10) {
+    int Status = 0;
+    if (waitpid(Pid, &Status, WNOHANG) == Pid) return WIFEXITED(Status) ? WEXITSTATUS(Status) : 255;
+    usleep(10000);
+  }
+  kill(Pid, SIGKILL);
+  waitpid(Pid, nullptr, 0);
+  return ChildTimedOut;
+}
+
+// The user "nobody": permission bits refuse it what they say.
+constexpr uid_t Nobody = 65534;
+
+inline bool DropToNobody() { return setgid(Nobody) == 0 && setuid(Nobody) == 0; }
+
+}  // namespace TestFiles

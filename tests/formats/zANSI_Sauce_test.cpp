@@ -1,0 +1,164 @@
+#include "zANSI_Sauce.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "TestFiles.h"
+
+using namespace zANSI;
+using namespace TestFiles;
+
+namespace {
+
+std::string Bytes(const RecSauceInfo& Rec) {
+  return std::string(reinterpret_cast<const char*>(&Rec), sizeof Rec);
+}
+
+// 128 bytes that begin with Head and go on with a counting pattern.
+std::string Record(const std::string& Head) {
+  std::string R = Head;
+  for (std::size_t I = R.size(); I < SauceRecordSize; ++I) R += static_cast<char>(I);
+  return R;
+}
+
+// A record whose ID does not read "SAUCE", to see what ReadSauce leaves.
+RecSauceInfo Marked() {
+  RecSauceInfo Rec;
+  std::memset(&Rec, 'M', sizeof Rec);
+  return Rec;
+}
+
+TEST(Sauce, ShouldReadOnlyARecordThatEndsTheFile) {
+  const std::string Art = "\x1B[0;37mHello\r\n";
+  const struct {
+    const char* Why;
+    std::string File;
+    bool Found;
+    std::string Rec;  // what Rec holds afterwards
+  } Cases[] = {
+      {"a record at the end", Art + Record("SAUCE00"), true, Record("SAUCE00")},
+      {"the version is not looked at", Art + Record("SAUCE01"), true, Record("SAUCE01")},
+      {"with byte 26 and a comment block before it",
+       Art + "\x1A" "COMNT" + std::string(64, 'c') + Record("SAUCE00"), true, Record("SAUCE00")},
+      {"one more byte after the record", Art + Record("SAUCE00") + "x", false,
+       (Record("SAUCE00") + "x").substr(1)},
+      {"a file that is just a record", Record("SAUCE00"), true, Record("SAUCE00")},
+      {"a record needs 128 bytes: 127 are none", Record("SAUCE00").substr(0, 127), false,
+       std::string(128, '\0')},
+      {"nor are 100 that begin with SAUCE", Record("SAUCE00").substr(0, 100), false,
+       std::string(128, '\0')},
+      {"an empty file", "", false, std::string(128, '\0')},
+      {"the ID is case-sensitive", Art + Record("sauce00"), false, Record("sauce00")},
+  };
+  for (const auto& C : Cases) {
+    TestDir Tmp;
+    const std::string Name = Tmp.Write("art.ans", C.File);
+    RecSauceInfo Rec = Marked();
+    EXPECT_EQ(ReadSauce(Name, Rec), C.Found) << C.Why;
+    EXPECT_EQ(Bytes(Rec), C.Rec) << C.Why;
+    EXPECT_EQ(IsSauceRecord(Rec), C.Found) << C.Why;
+  }
+}
+
+TEST(Sauce, ShouldLeaveTheRecordAloneWhenThereIsNoFile) {
+  TestDir Tmp;
+  Tmp.Write("plain", "x");
+  mkdir((Tmp / "dir").c_str(), 0755);
+  for (const std::string& Name : {Tmp / "missing", Tmp / "dir", Tmp / "plain/below", std::string()}) {
+    RecSauceInfo Rec = Marked();
+    EXPECT_FALSE(ReadSauce(Name, Rec)) << Name;
+    EXPECT_EQ(Bytes(Rec), Bytes(Marked())) << Name;
+  }
+}
+
+TEST(Sauce, ShouldNotWaitOnAFifo) {
+  TestDir Tmp;
+  const std::string Fifo = Tmp / "fifo.ans";
+  ASSERT_EQ(mkfifo(Fifo.c_str(), 0644), 0);
+  const int Code = RunInChild([&] {
+    RecSauceInfo Rec = Marked();
+    return ReadSauce(Fifo, Rec) ? 1 : 0;
+  }, 5000);
+  EXPECT_EQ(Code, 0) << (Code == ChildTimedOut ? "reading a FIFO blocked" : "a FIFO gave a record");
+}
+
+TEST(Sauce, ShouldAnswerFalseForAFileThatCannotBeRead) {
+  TestDir Tmp;
+  const std::string Name = Tmp.Write("locked.ans", "art" + Record("SAUCE00"));
+  ASSERT_EQ(chmod(Name.c_str(), 0), 0);
+  const int Code = RunInChild([&] {
+    if (!DropToNobody()) return 2;
+    RecSauceInfo Rec = Marked();
+    return ReadSauce(Name, Rec) ? 1 : 0;
+  });
+  EXPECT_EQ(Code, 0);
+}
+
+TEST(Sauce, ShouldReadTheNumbersLittleEndian) {
+  RecSauceInfo Rec{};
+  std::memcpy(Rec.ID, "SAUCE", 5);
+  std::memcpy(Rec.Version, "00", 2);
+  std::memcpy(Rec.Title, "Title", 5);
+  std::string Raw = Bytes(Rec);
+  const unsigned char Numbers[] = {0x10, 0x27, 0x00, 0x00,  // FileSize 10000
+                                   1, 1,                    // character art, ANSI
+                                   80, 0, 0x2C, 0x01,       // 80 columns, 300 lines
+                                   0, 0, 0, 0, 2, 1};       // TInfo3, TInfo4, 2 comments, flags 1
+  Raw.replace(90, sizeof Numbers, reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+  TestDir Tmp;
+  const std::string Name = Tmp.Write("art.ans", "art" + Raw);
+  ASSERT_TRUE(ReadSauce(Name, Rec));
+  EXPECT_EQ(std::string(Rec.Title, 5), "Title");
+  // Copies: a packed field may not be bound to a reference.
+  EXPECT_EQ(int32_t{Rec.FileSize}, 10000);
+  EXPECT_EQ(int{Rec.DataType}, 1);
+  EXPECT_EQ(int{Rec.FileType}, 1);
+  EXPECT_EQ(int{Rec.TInfo1}, 80);
+  EXPECT_EQ(int{Rec.TInfo2}, 300);
+  EXPECT_EQ(int{Rec.Comments}, 2);
+  EXPECT_EQ(int{Rec.Flags}, 1);
+}
+
+TEST(Sauce, ShouldAppendTheRecordAfterAnEndOfFile) {
+  RecSauceInfo Rec;
+  const std::string Raw = Record("SAUCE00");
+  std::memcpy(&Rec, Raw.data(), sizeof Rec);
+  std::string File = "art";
+  AppendSauceRecord(File, Rec);
+  EXPECT_EQ(File, "art\x1A" + Raw);
+  TestDir Tmp;
+  RecSauceInfo Read;
+  ASSERT_TRUE(ReadSauce(Tmp.Write("art.ans", File), Read));
+  EXPECT_EQ(Bytes(Read), Raw);
+}
+
+TEST(Sauce, ShouldFilterOnlyWhatCannotBeShown) {
+  const struct {
+    std::string In, Out;
+  } Cases[] = {
+      {"", ""},
+      {"Ann~a", "Ann~a"},  // "~" is a character of titles like any other
+      {"tab\there", "tabhere"},
+      {std::string("Title\0\0\0\0", 9), "Title"},  // the zero fill of a field
+      {"del\x7F", "del"},
+      {"caf\x82 \xE1\xFF", "caf\x82 \xE1\xFF"},  // code page 437 letters and signs stay
+      {"\x01\x1B[1m\x1F", "[1m"},
+      {" !}~", " !}~"},
+  };
+  for (const auto& C : Cases) {
+    std::string R = "old";
+    FilterPrintable(C.In, R);
+    EXPECT_EQ(R, C.Out) << "input: " << C.In;
+  }
+}
+
+TEST(Sauce, ShouldFilterAStringIntoItself) {
+  std::string S = "A\tB";
+  FilterPrintable(S, S);
+  EXPECT_EQ(S, "AB");
+}
+
+}  // namespace
