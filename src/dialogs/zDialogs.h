@@ -25,13 +25,15 @@ constexpr uint8_t MaxBoxText = 76;
 // YES/NO (question), or only draws (2 leaves the box on the screen, any
 // higher mode closes it at once). A question is answered by Enter on the
 // highlighted button, "Y" or "N", never by Esc. True, except for a question
-// answered NO. A longer Text is cut to MaxBoxText characters.
+// answered NO. A longer Text is cut to MaxBoxText characters; control bytes
+// show as ShownForControl.
 bool InfoBox(uint8_t Mode, const std::string& Text);
 
 // One line of text, at most MaxLen characters, typed in a field Width
 // columns wide (at most MaxBoxText) under Prompt, in a box titled Title.
-// Returns the text of the field whatever key ended it. The box stays on
-// the screen until the caller repaints.
+// Returns the text of the field whatever key ended it; Default shows its
+// control bytes as ShownForControl and comes back whole when it was left
+// as it was. The box stays on the screen until the caller repaints.
 std::string InputBox(const std::string& Title, const std::string& Prompt, uint8_t Width,
                      uint8_t MaxLen, const std::string& Default);
 

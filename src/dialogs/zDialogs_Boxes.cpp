@@ -71,7 +71,7 @@ bool AskYes(uint8_t Left, int Len) {
 
 bool InfoBox(uint8_t Mode, const std::string& Text) {
   const TCursorKeeper Keep;
-  const std::string Shown = Text.substr(0, MaxBoxText);
+  const std::string Shown = ShowableName(Text.substr(0, MaxBoxText));
   const int Len = static_cast<int>(Shown.size());
   const uint8_t Left = BoxLeft(Len);
   const bool Asks = Mode == ibNotice || Mode == ibQuestion;
@@ -100,9 +100,12 @@ std::string InputBox(const std::string& Title, const std::string& Prompt, uint8_
   Box.Title = Title;
   Box.Open(Left, BoxTop, static_cast<uint8_t>(Left + Width + 3), 13);
   WriteXY(static_cast<uint8_t>(Left + 2), 11, TextAttr, Prompt);
-  // The box is left on the screen: the caller repaints.
-  return zFieldInput::InputFieldColors(static_cast<uint8_t>(Left + 2), 12, Width, MaxLen,
-                                       zFieldInput::emText, TextAttr, 15, '\xB0', Default);
+  // The box is left on the screen: the caller repaints. A default left as
+  // it was comes back as it was, control bytes and all.
+  const std::string Typed = zFieldInput::InputFieldColors(static_cast<uint8_t>(Left + 2), 12, Width,
+                                                          MaxLen, zFieldInput::emText, TextAttr, 15,
+                                                          '\xB0', ShowableName(Default));
+  return zFieldInput::FieldChanged ? Typed : Default;
 }
 
 }  // namespace zDialogs

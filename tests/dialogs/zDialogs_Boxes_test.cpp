@@ -175,6 +175,13 @@ TEST_F(InfoBoxTest, ShouldDrawOnlyAndLeaveTheBoxForModeTwo) {
   EXPECT_FALSE(Rig.RanOutOfKeys());
 }
 
+TEST_F(InfoBoxTest, ShouldShowControlBytesOfTheTextAsStandIns) {
+  Rig.Press("");
+  InfoBox(ibDrawOnly, "a\rb\nc");
+  // The frame from column 36: nothing moved the cursor.
+  EXPECT_EQ(Rig.Chars(12, 36, 44), "│ a?b?c │");
+}
+
 TEST_F(InfoBoxTest, ShouldCloseAtOnceForAModeAboveTwo) {
   Rig.Press("");
   EXPECT_TRUE(InfoBox(3, "Working"));
@@ -221,6 +228,29 @@ TEST_F(InputBoxTest, ShouldStartFromTheDefaultAndPutTheCursorBack) {
   EXPECT_EQ(zConsole::WhereX(), 70);
   EXPECT_EQ(zConsole::WhereY(), 3);
   EXPECT_EQ(zConsole::GetTextAttr(), 0x4F);
+}
+
+TEST(InputBoxNames, ShouldShowControlBytesOfTheDefaultAsStandIns) {
+  struct Case {
+    const char* Name;
+    std::string Keys;
+    std::string Text;
+  };
+  // A layer name read from a file may hold any byte.
+  const Case Cases[] = {
+      {"left as it was", Enter, "Sky\rLine\x1B"},
+      {"typed on", "!" + Enter, "Sky?Line?!"},
+  };
+  for (const Case& C : Cases) {
+    ScreenKeys Rig;
+    zFieldInput::ResetFieldInput();
+    Rig.Fill('.', 7);
+    Rig.Press(C.Keys);
+    EXPECT_EQ(InputBox(" Rename Layer ", "Name", 12, 12, "Sky\rLine\x1B"), C.Text) << C.Name;
+    EXPECT_EQ(Rig.Chars(12, 35, 43), "Sky?Line?") << C.Name;
+    EXPECT_EQ(Rig.Chars(13, 33, 33), "└") << C.Name << ": nothing moved the cursor";
+  }
+  zFieldInput::ResetFieldInput();
 }
 
 TEST(InputBoxKeys, ShouldEndOnTheExitKeysInForceAndReturnTheTextEachTime) {
