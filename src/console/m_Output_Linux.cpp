@@ -434,6 +434,20 @@ void TOutputLinux::PaintImage(const TConsoleImageRec& Image) {
   GotoXY(Image.CursorX, Image.CursorY);
 }
 
+void TOutputLinux::PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
+  if (X < 1 || X > ScreenColumns || Y < 1 || Y > ShownLines) return;
+  GotoXY(X, Y);
+  SetTextAttr(Attr);
+  int Column = X;
+  for (char Ch : S) {
+    if (Column > ScreenColumns) break;
+    CellAt(Shadow, Column, Y) = {Attr, Ch};
+    BufferChar(Ch);
+    ++Column;
+  }
+  GotoXY(static_cast<uint8_t>(std::min(Column, int(ScreenColumns))), Y);
+}
+
 // Packed bytes: 0-15 foreground, 16-23 background, 24 next row, 25 n blanks
 // (n + 1), 26 n Ch (n + 1 copies), 27-31 nothing, 32-255 the character.
 void TOutputLinux::PaintPacked(const uint8_t* Data, int32_t Len, uint8_t Width, uint8_t X,

@@ -73,6 +73,10 @@ class TOutputLinux {
   void CaptureRect(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
                    m_Types::TConsoleImageRec& Image) const;
   void PaintImage(const m_Types::TConsoleImageRec& Image);
+  // S as painted cells from (X, Y) in Attr: every byte shows as its glyph,
+  // the shadow follows, nothing passes column 80 or row 25. The cursor ends
+  // after the last cell.
+  void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
   void PaintPacked(const uint8_t* Data, int32_t Len, uint8_t Width, uint8_t X, uint8_t Y);
   void ClearImage(m_Types::TConsoleImageRec& Image);
   void ImageLineToShadow(const m_Types::TConsoleImageRec& Image, uint16_t Row);

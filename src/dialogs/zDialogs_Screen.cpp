@@ -21,21 +21,10 @@ TCursorKeeper::~TCursorKeeper() {
   GotoXY(X, Y);
 }
 
-// The writer's cell entry sends a character without moving its idea of the
-// cursor, so the shadow cell is set here and the cursor is placed again
-// afterwards.
+// Cells keep the glyphs of 8, 10 and 13 instead of moving the cursor.
 void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
   const TCursorKeeper Keep;
-  GotoXY(X, Y);
-  SetTextAttr(Attr);
-  int Column = X;
-  for (char Ch : S) {
-    if (!m_Types::IsScreenCell(Column, Y) || Y > m_Types::ShownLines) break;
-    Screen->BufferChar(Ch);
-    m_Types::CellAt(Screen->Shadow, Column, Y) = {Attr, Ch};
-    ++Column;
-  }
-  Screen->Flush();
+  Screen->PaintCells(X, Y, Attr, S);
 }
 
 }  // namespace zDialogs

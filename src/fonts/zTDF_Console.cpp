@@ -28,12 +28,8 @@ void WriteGlyphCell(char Ch) {
     zConsole::WriteStr(std::string(1, Ch));
     return;
   }
-  const uint8_t X = zConsole::WhereX();
-  const uint8_t Y = zConsole::WhereY();
-  zConsole::SetCharAt(Ch, X, Y);
-  zConsole::SetAttrAt(zConsole::GetTextAttr(), X, Y);
-  zConsole::Screen->BufferChar(Ch);
-  zConsole::GotoXY(static_cast<uint8_t>(X + 1), Y);
+  zConsole::Screen->PaintCells(zConsole::WhereX(), zConsole::WhereY(), zConsole::GetTextAttr(),
+                               std::string(1, Ch));
 }
 
 // Row breaks move the cursor to column X of the next row; one that would

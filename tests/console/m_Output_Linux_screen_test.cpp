@@ -345,3 +345,24 @@ TEST(ScreenImages, ShouldStopAtTruncatedOrOverlongPackedData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
+  OutputRig Rig(m_Output_Linux::TEncodingMode::Utf8);
+  TOutputLinux& Out = Rig.Out();
+  (void)Rig.Writes();
+  // 8 and 10 are cells here, not cursor moves; the third cell passes column 80.
+  Out.PaintCells(79, 3, 0x1E, std::string("\x08\x0A!", 3));
+  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[1;33;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
+  EXPECT_EQ(Out.GetCharAt(79, 3), '\x08');
+  EXPECT_EQ(Out.GetCharAt(80, 3), '\x0A');
+  EXPECT_EQ(Out.GetAttrAt(80, 3), 0x1E);
+  EXPECT_EQ(Out.GetCharAt(1, 4), ' ') << "nothing wraps onto the next row";
+  EXPECT_EQ(Out.CursorX, 80);
+  EXPECT_EQ(Out.CursorY, 3);
+  Out.PaintCells(1, 26, 0x1E, "x");
+  EXPECT_EQ(Rig.Stream(), "") << "row 26 is not on the screen";
+}
+
+}  // namespace
