@@ -1,8 +1,13 @@
 #include "quiltrix_state.h"
 
+#include "m_Input.h"
+#include "m_Output.h"
 #include "quiltrix_layers.h"
 
 namespace quiltrix {
+
+std::unique_ptr<m_Output::TOutput> Screen;
+std::unique_ptr<m_Input::TInput> Keyboard;
 
 std::vector<m_Types::TConsoleImageRec> LayerImages;
 std::vector<zBlock::TLayerRec> LayerRecs;

@@ -6,12 +6,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "m_Types.h"
 #include "quiltrix_charsets.h"
 #include "zBlock_LayerRec.h"
+
+namespace m_Output {
+class TOutput;
+}
+namespace m_Input {
+class TInput;
+}
 
 namespace quiltrix {
 
@@ -83,6 +91,11 @@ constexpr uint8_t dmTheDrawFont = 6;
 constexpr uint8_t fxNone = 0;
 constexpr uint8_t fxFade = 10;
 constexpr uint8_t fxCase = 11;
+
+// The terminal writer and the key reader, made at start-up and handed to
+// the console layer. ResetEditorState leaves them alone.
+extern std::unique_ptr<m_Output::TOutput> Screen;
+extern std::unique_ptr<m_Input::TInput> Keyboard;
 
 // The layer store: element k is layer k, 1..LayerCount; element 0 is a
 // spare that no edit touches. Both always hold LayerCount + 1 elements.
