@@ -51,8 +51,7 @@ void TypeCell() {
   if (GrChar.Insert) {
     Tick(TypeWeight);
     ShiftLayerRow(X, Y);
-    ShowImage(LayerImages[CurLayer]);
-    GotoXY(X, Y);
+    ShowImage(LayerImages[CurLayer]);  // and the cursor back at (X, Y)
   }
   Tick(TypeWeight);
   if (const std::optional<char> Ch = TypedChar(K, DrawMode)) DrawCell(X, Y, Attr, *Ch);
