@@ -9,10 +9,14 @@
 #include "quiltrix_typing.h"
 #include "quiltrix_undo.h"
 #include "zConsole.h"
+#include "zFieldInput.h"
+#include "zStrings.h"
 
 namespace quiltrix {
 
 using namespace zConsole;
+using zStrings::LongToStr;
+using zStrings::StrToLong;
 
 namespace {
 
@@ -71,6 +75,27 @@ void PgDn() {
   ShowCurrentLayer();
 }
 
+// Alt-J: a layer chosen by its number in a field on row 25, and shown
+// from the top of the screen. Any other answer leaves the layer and the
+// cursor as they were; the prompt stays until row 25 is drawn again.
+void GoToLayer() {
+  constexpr uint8_t PromptRow = m_Types::ShownLines;
+  const uint8_t X = WhereX();
+  const uint8_t Y = WhereY();
+  GotoXY(1, PromptRow);
+  ClearEOL();
+  WriteXY(1, PromptRow, 7, "Select Layer 1 to " + LongToStr(MaxLayers));
+  const int32_t N = StrToLong(zFieldInput::InputField(22, PromptRow, 2, 2, zFieldInput::emText, LongToStr(CurLayer)));
+  if (N < 1 || N > LayerCount) {
+    GotoXY(X, Y);
+    return;
+  }
+  CurLayer = static_cast<int8_t>(N);
+  SetTextAttr(7);
+  ClearScreen();
+  ShowCurrentLayer();
+}
+
 // F1..F10: character Key - F1 + 1 of the current set.
 void FunctionKey(uint8_t Scan) {
   Tick(FKeyWeight);
@@ -102,7 +127,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltF, nullptr},          // RunFontWorkshop, then RestoreScreen
     {scAltG, nullptr},          // Tick 20, GlobalCommands, Mark, Show
     {scAltH, nullptr},          // ShowHelp between SaveCursor and RestoreCursor
-    {scAltJ, nullptr},          // go to a layer by number
+    {scAltJ, GoToLayer},
     {scAltK, nullptr},          // Tick 20, DeleteColumn, Show, Mark
     {scAltL, nullptr},          // Tick 20, InsertColumn, Show, Mark
     {scAltZ, AltZ},             // and RedrawBottomRow when it is now off

@@ -13,6 +13,7 @@
 #include "quiltrix_state.h"
 #include "zConsole.h"
 #include "zFileIO.h"
+#include "zMenuForm.h"
 #include "zStrings.h"
 
 namespace quiltrix {
@@ -29,9 +30,25 @@ std::string CurrentDir() {
 
 void CreateTerminal() {
   Screen = std::make_unique<m_Output::TOutput>(true);
+  MenuForm = std::make_unique<zMenuForm::TMenuForm>();
   Keyboard = std::make_unique<m_Input::TInput>();
   zConsole::InitConsole(Screen.get(), Keyboard.get());
   Keyboard->SetEndOfInputHandler(EditorEndOfInput);
+}
+
+// The menu form's colours; its help line runs along row 25.
+void SetMenuFormLook() {
+  zMenuForm::TMenuForm& Form = *MenuForm;
+  Form.HelpX = 1;
+  Form.HelpWidth = 79;
+  Form.HelpAttr = 15;
+  Form.LabelAttr = 7;
+  Form.LabelHiAttr = 0x70;
+  Form.ValueAttr = 15;
+  Form.HotKeyAttr = 15;
+  Form.HotKeyHiAttr = 0xF0;
+  Form.EditAttr = 11;
+  Form.EditFillAttr = 12;
 }
 
 void SetDrawingDefaults() {
@@ -64,6 +81,7 @@ void StartEditor() {
   zConsole::ClearScreen();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
+  SetMenuFormLook();
   InitLayers();
 }
 

@@ -3,11 +3,13 @@
 #include "m_Input.h"
 #include "m_Output.h"
 #include "quiltrix_layers.h"
+#include "zMenuForm.h"
 
 namespace quiltrix {
 
 std::unique_ptr<m_Output::TOutput> Screen;
 std::unique_ptr<m_Input::TInput> Keyboard;
+std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
 
 std::vector<m_Types::TConsoleImageRec> LayerImages;
 std::vector<zBlock::TLayerRec> LayerRecs;

@@ -20,6 +20,9 @@ class TOutput;
 namespace m_Input {
 class TInput;
 }
+namespace zMenuForm {
+class TMenuForm;
+}
 
 namespace quiltrix {
 
@@ -93,9 +96,11 @@ constexpr uint8_t fxFade = 10;
 constexpr uint8_t fxCase = 11;
 
 // The terminal writer and the key reader, made at start-up and handed to
-// the console layer. ResetEditorState leaves them alone.
+// the console layer, and the menu form. ResetEditorState leaves them alone.
 extern std::unique_ptr<m_Output::TOutput> Screen;
 extern std::unique_ptr<m_Input::TInput> Keyboard;
+// The one form of the menu bar and every pull-down.
+extern std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
 
 // The layer store: element k is layer k, 1..LayerCount; element 0 is a
 // spare that no edit touches. Both always hold LayerCount + 1 elements.

@@ -12,12 +12,15 @@
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
 #include "zConsole.h"
+#include "zFieldInput.h"
 
 using m_Types::CellAt;
 using m_Types::TCharInfo;
 
 EditorRig::EditorRig() {
+  alarm(60);  // a dialog that waits for more keys dies of SIGALRM instead
   quiltrix::ResetEditorState();
+  zFieldInput::ResetFieldInput();
   NullFd = open("/dev/null", O_WRONLY);
   EXPECT_GE(NullFd, 0);
   EXPECT_EQ(pipe(KeyPipe), 0);
@@ -36,6 +39,7 @@ EditorRig::~EditorRig() {
   quiltrix::FreeLayers();
   for (int Fd : {NullFd, KeyPipe[0], KeyPipe[1]})
     if (Fd >= 0) close(Fd);
+  alarm(0);
 }
 
 void EditorRig::Keys(const std::string& Bytes) {

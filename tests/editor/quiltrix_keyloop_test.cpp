@@ -130,6 +130,32 @@ TEST_F(KeyLoop, ShouldRedrawTheOneLayerWithPgUpAndPgDn) {
   }
 }
 
+TEST_F(KeyLoop, ShouldGoToTheLayerNumberedOnRowTwentyFive) {
+  MarkLayers(3);
+  CurLayer = 1;
+  EditorRig::GoTo(30, 12);
+  // The field holds the current layer's number; Backspace takes it away.
+  Rig.Keys(keys::Alt('j') + keys::Backspace + "3\r");
+  EXPECT_EQ(CurLayer, 3);
+  EXPECT_EQ(EditorRig::ScreenCell(1, 1).Ch, '3') << "the layer is shown";
+  EXPECT_EQ(EditorRig::ScreenText(1, 25, 20), std::string(20, ' ')) << "over a cleared screen";
+  EXPECT_EQ(EditorRig::Cursor(), "(1, 1)");
+  EXPECT_EQ(zConsole::GetTextAttr(), 7);
+}
+
+TEST_F(KeyLoop, ShouldKeepTheLayerForANumberThatNamesNone) {
+  MarkLayers(3);
+  for (const char* Answer : {"0", "31", "4", "xy", "-1", ""}) {
+    CurLayer = 2;
+    EditorRig::GoTo(30, 12);
+    Rig.Keys(keys::Alt('j') + keys::Backspace + Answer + "\r");
+    EXPECT_EQ(CurLayer, 2) << "answer \"" << Answer << "\"";
+    EXPECT_EQ(EditorRig::ScreenText(1, 25, 21), "Select Layer 1 to 30 ") << "the prompt stays";
+    EXPECT_EQ(EditorRig::Cursor(), "(30, 12)") << "answer \"" << Answer << "\"";
+  }
+  EXPECT_EQ(EditorRig::LayerText(1, 25, 6), "      ") << "the prompt is not part of the picture";
+}
+
 TEST_F(KeyLoop, ShouldTakeTheCursorBeforeEveryKey) {
   EditorRig::GoTo(20, 6);
   Rig.Keys("ab" + keys::Down);
@@ -163,7 +189,7 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
       keys::Alt('e'), keys::Alt('t'), keys::Alt('o'), keys::Alt('p'), keys::Alt('a'),
       keys::Alt('s'), keys::Alt('d'), keys::Alt('f'), keys::Alt('g'), keys::Alt('h'),
-      keys::Alt('j'), keys::Alt('k'), keys::Alt('l'), keys::Alt('x'), keys::Alt('c'),
+      keys::Alt('k'), keys::Alt('l'), keys::Alt('x'), keys::Alt('c'),
       keys::Alt('b'), keys::Alt('n'), keys::Alt('m'),
   };
   for (const std::string& Key : Keys) Rig.Keys(Key);
