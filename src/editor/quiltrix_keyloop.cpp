@@ -4,6 +4,7 @@
 
 #include "quiltrix_charsets.h"
 #include "quiltrix_cursor.h"
+#include "quiltrix_glyphs.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
 #include "quiltrix_typing.h"
@@ -34,6 +35,10 @@ void ShowCurrentLayer() { ShowImage(LayerImages[CurLayer]); }
 // ---- Plain keys
 
 void BackspaceKey() {
+  if (DrawMode == dmTheDrawFont) {
+    FontBackspace();
+    return;
+  }
   Backspace();
   MarkModified();
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "quiltrix_beep.h"
 #include "quiltrix_cursor.h"
 #include "quiltrix_effects.h"
 #include "quiltrix_elite.h"
+#include "quiltrix_glyphs.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
 #include "quiltrix_undo.h"
@@ -70,9 +70,8 @@ std::optional<char> TypedChar(char K, uint8_t Mode) {
 }
 
 void TypeChar() {
-  // No TheDraw font can be loaded yet: no key has a glyph.
   if (DrawMode == dmTheDrawFont)
-    Beep();
+    TypeGlyph();
   else
     TypeCell();
 }

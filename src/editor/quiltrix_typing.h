@@ -18,9 +18,7 @@ constexpr uint8_t GlyphWeight = 10;  // a TheDraw glyph, typed or rubbed out
 std::optional<char> TypedChar(char K, uint8_t Mode);
 
 // Types LastKey at the cursor and moves right (with the draw mode's
-// effects). In TheDraw font mode the current font's glyph is drawn instead;
-// a key without a glyph, or a font that is neither a block nor a colour
-// font, only beeps.
+// effects); in TheDraw font mode TypeGlyph letters it instead.
 void TypeChar();
 
 // The cursor row from the cursor on shifted right by GrChar.Tabs cells
