@@ -11,6 +11,7 @@
 #include "quiltrix_layers.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
+#include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zFileIO.h"
 #include "zMenuForm.h"
@@ -74,9 +75,12 @@ void StartEditor() {
   LoadSettings();
   Settings.Path = CurrentDir();
   GrChar.SaveToCursor = false;
+  zBlock::SaveToCursor = GrChar.SaveToCursor;
   UndoRing = TUndo{1, 1, 20};
   StartDir = CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
+  SauceRec = zANSI::RecSauceInfo{};
+  SauceComments.clear();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
   zConsole::SetTextAttr(7);
