@@ -1,8 +1,11 @@
 #include "quiltrix_layers.h"
 
+#include <algorithm>
+
 #include "m_Output_Linux.h"
 #include "quiltrix_state.h"
 #include "zConsole.h"
+#include "zStrings.h"
 
 namespace quiltrix {
 
@@ -14,6 +17,28 @@ using m_Types::TConsoleImageRec;
 namespace {
 
 bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
+
+bool IsPictureCell(int X, int Y) {
+  return X >= 1 && X <= m_Types::ScreenColumns && Y >= 1 && Y <= m_Types::ShownLines;
+}
+
+// The terminal takes these as cursor moves when they come as text.
+bool IsCursorControl(char Ch) { return Ch == 8 || Ch == 10 || Ch == 13; }
+
+// One cell painted as an image window, so that its character is shown as a
+// glyph whatever it is; the cursor and the attribute come back.
+void PaintCell(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
+  TConsoleImageRec Cell{};
+  CellAt(Cell.Data, 1, 1) = TCharInfo{Attr, Ch};
+  Cell.X1 = X;
+  Cell.X2 = X;
+  Cell.Y1 = Y;
+  Cell.Y2 = Y;
+  Cell.CursorX = zConsole::WhereX();
+  Cell.CursorY = zConsole::WhereY();
+  Cell.CursorA = zConsole::GetTextAttr();
+  zConsole::RestoreScreen(Cell);
+}
 
 }  // namespace
 
@@ -44,6 +69,39 @@ void LayerWriteStr(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
   TOutputLinux::WriteStrToImage(LayerImages[CurLayer], X, Y, Attr, S);
 }
 
+TCharInfo LayerCellAt(uint8_t X, uint8_t Y) {
+  if (!IsPictureCell(X, Y)) return TCharInfo{7, ' '};
+  return CellAt(LayerImages[CurLayer].Data, X, Y);
+}
+
+void DrawCell(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
+  LayerWriteChar(X, Y, Attr, Ch);
+  if (IsCursorControl(Ch))
+    PaintCell(X, Y, Attr, Ch);
+  else
+    zConsole::WriteXY(X, Y, Attr, std::string(1, Ch));
+}
+
+void ShowImage(const TConsoleImageRec& Image) {
+  SaveCursor();
+  zConsole::RestoreScreen(Image);
+  RestoreCursor();
+}
+
+void SaveCursor() {
+  GrChar.SavedX = zConsole::WhereX();
+  GrChar.SavedY = zConsole::WhereY();
+}
+
+void RestoreCursor() { zConsole::GotoXY(GrChar.SavedX, GrChar.SavedY); }
+
+void WriteCenteredText(const std::string& S, uint8_t Y) {
+  // A text wider than the screen starts at column 1.
+  const uint8_t X = static_cast<uint8_t>(std::max(1, 40 - zStrings::VisibleLength(S) / 2));
+  zConsole::WriteXY(X, Y, 7, S);
+  LayerWriteStr(X, Y, 7, S);
+}
+
 bool AddLayer(const std::string& Name) {
   if (LayerCount >= MaxLayers) return false;
   zBlock::TLayerRec Rec{};
@@ -69,6 +127,7 @@ void DeleteLayer(uint8_t Layer) {
   LayerRecs.erase(LayerRecs.begin() + Layer);
   CurLayer = CurLayer > 1 ? CurLayer - 1 : 1;
   --LayerCount;
+  ShowImage(LayerImages[CurLayer]);
 }
 
 void MergeLayerDown(uint8_t Layer) {
@@ -100,6 +159,7 @@ void FlattenLayers() {
   }
   LayerCount = 1;
   CurLayer = 1;
+  ShowImage(LayerImages[1]);
 }
 
 void SaveLoopCursor() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "m_Types.h"
+
 namespace quiltrix {
 
 // The store as start-up makes it: the spare element 0 named "unused" and
@@ -20,6 +22,25 @@ void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);
 // S from column X of row Y of the current layer, running on into the next
 // rows past column 80.
 void LayerWriteStr(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
+// Cell (X, Y) of the current layer; a blank in attribute 7 outside
+// columns 1..80 and rows 1..25.
+m_Types::TCharInfo LayerCellAt(uint8_t X, uint8_t Y);
+// Cell (X, Y) := (Attr, Ch) on the screen and in the current layer; the
+// cursor and the text attribute stay. Any character is shown as a cell,
+// also one the terminal would take as a cursor move.
+void DrawCell(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);
+
+// Paints Image on the screen and puts the cursor back where it was,
+// through the bookmark of SaveCursor and RestoreCursor.
+void ShowImage(const m_Types::TConsoleImageRec& Image);
+
+// GrChar.SavedX, SavedY := the cursor; and the cursor back there.
+void SaveCursor();
+void RestoreCursor();
+
+// S in attribute 7 centred on row Y (from column 40 - its visible length
+// div 2), on the screen and in the current layer.
+void WriteCenteredText(const std::string& S, uint8_t Y);
 
 // Appends a blank layer named by the first 12 characters of Name; the
 // current layer stays. False, and nothing changes, when the store already
@@ -27,8 +48,9 @@ void LayerWriteStr(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
 bool AddLayer(const std::string& Name);
 
 // Removes Layer; the layers above it move down one. The only layer is
-// blanked and named "Layer #1" instead. Otherwise the layer below the
-// current one becomes current (layer 1 when there is none).
+// blanked and named "Layer #1" instead, and nothing is redrawn. Otherwise
+// the layer below the current one becomes current (layer 1 when there is
+// none) and is shown.
 void DeleteLayer(uint8_t Layer);
 
 // Every cell of Layer that is not transparent (its character
@@ -41,7 +63,7 @@ void MergeLayerDown(uint8_t Layer);
 void CopyLayerTo(uint8_t Dest);
 
 // Every layer merged down into layer 1, from the top; layer 1 keeps its
-// name and becomes the only and current layer.
+// name and becomes the only and current layer, and is shown.
 void FlattenLayers();
 
 // GrChar.SavedX, SavedY := GrChar.LoopX, LoopY; and back. They share the

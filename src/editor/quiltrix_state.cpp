@@ -1,8 +1,15 @@
 #include "quiltrix_state.h"
 
+#include "m_Input.h"
+#include "m_Output.h"
 #include "quiltrix_layers.h"
+#include "zMenuForm.h"
 
 namespace quiltrix {
+
+std::unique_ptr<m_Output::TOutput> Screen;
+std::unique_ptr<m_Input::TInput> Keyboard;
+std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
 
 std::vector<m_Types::TConsoleImageRec> LayerImages;
 std::vector<zBlock::TLayerRec> LayerRecs;
@@ -25,6 +32,8 @@ char MenuKey;
 TGrChar GrChar;
 uint8_t DrawMode;
 char LastKey;
+zANSI::RecSauceInfo SauceRec;
+std::vector<std::string> SauceComments;
 std::string StartDir;
 uint8_t LineDir;
 std::string FontDir;
@@ -57,6 +66,8 @@ void ResetEditorState() {
   GrChar.CharSet = 1;
   DrawMode = dmNormal;
   LastKey = 0;
+  SauceRec = zANSI::RecSauceInfo{};
+  SauceComments.clear();
   StartDir.clear();
   LineDir = 0;
   FontDir.clear();

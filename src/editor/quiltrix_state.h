@@ -6,12 +6,24 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "m_Types.h"
 #include "quiltrix_charsets.h"
+#include "zANSI_Sauce.h"
 #include "zBlock_LayerRec.h"
+
+namespace m_Output {
+class TOutput;
+}
+namespace m_Input {
+class TInput;
+}
+namespace zMenuForm {
+class TMenuForm;
+}
 
 namespace quiltrix {
 
@@ -84,6 +96,13 @@ constexpr uint8_t fxNone = 0;
 constexpr uint8_t fxFade = 10;
 constexpr uint8_t fxCase = 11;
 
+// The terminal writer and the key reader, made at start-up and handed to
+// the console layer, and the menu form. ResetEditorState leaves them alone.
+extern std::unique_ptr<m_Output::TOutput> Screen;
+extern std::unique_ptr<m_Input::TInput> Keyboard;
+// The one form of the menu bar and every pull-down.
+extern std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
+
 // The layer store: element k is layer k, 1..LayerCount; element 0 is a
 // spare that no edit touches. Both always hold LayerCount + 1 elements.
 extern std::vector<m_Types::TConsoleImageRec> LayerImages;
@@ -108,6 +127,8 @@ extern char MenuKey;
 extern TGrChar GrChar;
 extern uint8_t DrawMode;
 extern char LastKey;
+extern zANSI::RecSauceInfo SauceRec;         // the document's SAUCE record
+extern std::vector<std::string> SauceComments;  // its comment lines, at most 64 characters each
 extern std::string StartDir;
 extern uint8_t LineDir;      // last one-cell move: 0 none, 1 Left, 2 Right, 3 Down, 4 Up
 extern std::string FontDir;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "EditorRig.h"
 #include "quiltrix_state.h"
+#include "zConsole.h"
 
 using namespace quiltrix;
 using m_Types::CellAt;
@@ -17,10 +19,10 @@ using zBlock::TLayerRec;
 
 namespace {
 
+// The console is there because some operations redraw.
 class Layers : public ::testing::Test {
  protected:
-  void SetUp() override { ResetEditorState(); }
-  void TearDown() override { FreeLayers(); }
+  EditorRig Rig;
 };
 
 TCharInfo Cell(int Layer, int X, int Y) { return CellAt(LayerImages[Layer].Data, X, Y); }
@@ -103,6 +105,7 @@ TEST_F(Layers, ShouldKeepAReferenceIntoTheStoreGoodWhileLayersAreAdded) {
 
 TEST_F(Layers, ShouldBlankAndRenameTheOnlyLayerOnDelete) {
   Put(1, 40, 12, 0x4E, '*');
+  zConsole::RestoreScreen(LayerImages[1]);
   zBlock::SetLayerName(LayerRecs[1], "Sky");
   LayerRecs[1].Index = 9;
   DeleteLayer(1);
@@ -112,6 +115,7 @@ TEST_F(Layers, ShouldBlankAndRenameTheOnlyLayerOnDelete) {
   EXPECT_TRUE(IsBlank(LayerImages[1]));
   EXPECT_EQ(GetLayerName(LayerRecs[1]), "Layer #1");
   EXPECT_EQ(LayerRecs[1].Index, 1);
+  EXPECT_EQ(EditorRig::ScreenCell(40, 12).Ch, '*') << "nothing is redrawn";
 }
 
 TEST_F(Layers, ShouldMoveTheLayersAboveDownOnDelete) {
@@ -134,6 +138,7 @@ TEST_F(Layers, ShouldMoveTheLayersAboveDownOnDelete) {
     AddLayers(C.Count - 1);
     MarkLayers();
     CurLayer = static_cast<int8_t>(C.Current);
+    EditorRig::GoTo(30, 20);
     DeleteLayer(static_cast<uint8_t>(C.Deleted));
 
     const std::string Marks = C.Marks;
@@ -150,6 +155,8 @@ TEST_F(Layers, ShouldMoveTheLayersAboveDownOnDelete) {
       EXPECT_EQ(LayerRecs[K].Index, Created) << "layer " << K;
       EXPECT_EQ(GetLayerName(LayerRecs[K]), Created == 1 ? "Layer #1" : "L" + std::to_string(Created));
     }
+    EXPECT_EQ(EditorRig::ScreenCell(1, 1).Ch, Marks[C.NewCurrent - 1]) << "the new current layer is shown";
+    EXPECT_EQ(EditorRig::Cursor(), "(30, 20)");
   }
 }
 
@@ -243,7 +250,10 @@ TEST_F(Layers, ShouldFlattenFromTheTopDown) {
   Put(1, 4, 1, 0x11, 'a');
   Put(3, 4, 1, 0x33, 'c');
   CurLayer = 3;
+  EditorRig::GoTo(9, 9);
   FlattenLayers();
+  EXPECT_EQ(EditorRig::ScreenText(1, 1, 4), "cbac") << "layer 1 is shown";
+  EXPECT_EQ(EditorRig::Cursor(), "(9, 9)");
   EXPECT_EQ(LayerCount, 1);
   EXPECT_EQ(CurLayer, 1);
   ASSERT_EQ(LayerImages.size(), 2u);
@@ -323,6 +333,74 @@ TEST_F(Layers, ShouldShareOneBookmarkBetweenTheLoopCursorPair) {
   RestoreLoopCursor();
   EXPECT_EQ(GrChar.LoopX, 17);
   EXPECT_EQ(GrChar.LoopY, 9);
+}
+
+TEST_F(Layers, ShouldShowAnImageAndPutTheCursorBack) {
+  Put(1, 80, 25, 0x4E, '*');
+  LayerImages[1].CursorX = 70;
+  LayerImages[1].CursorY = 2;
+  EditorRig::GoTo(12, 13);
+  GrChar.SavedX = 3;
+  ShowImage(LayerImages[1]);
+  EXPECT_EQ(EditorRig::ScreenCell(80, 25).Ch, '*');
+  EXPECT_EQ(EditorRig::ScreenCell(80, 25).Attr, 0x4E);
+  EXPECT_EQ(EditorRig::Cursor(), "(12, 13)");
+  EXPECT_EQ(GrChar.SavedX, 12) << "the bookmark is used on the way";
+  EXPECT_EQ(GrChar.SavedY, 13);
+}
+
+TEST_F(Layers, ShouldMoveTheCursorToTheLoopPositionThroughTheSharedBookmark) {
+  GrChar.LoopX = 44;
+  GrChar.LoopY = 21;
+  SaveLoopCursor();
+  RestoreCursor();
+  EXPECT_EQ(EditorRig::Cursor(), "(44, 21)");
+  EditorRig::GoTo(5, 6);
+  SaveCursor();
+  EditorRig::GoTo(1, 1);
+  RestoreCursor();
+  EXPECT_EQ(EditorRig::Cursor(), "(5, 6)");
+}
+
+TEST_F(Layers, ShouldDrawACellOnTheScreenAndInTheLayer) {
+  AddLayers(1);
+  CurLayer = 2;
+  EditorRig::GoTo(3, 3);
+  zConsole::SetTextAttr(0x1A);
+  // Line feed and carriage return too are characters of a picture.
+  const char Chars[] = {'A', '\n', '\r', '\b', static_cast<char>(219)};
+  for (char Ch : Chars) {
+    DrawCell(40, 10, 0x2F, Ch);
+    EXPECT_EQ(EditorRig::ScreenCell(40, 10).Ch, Ch) << int(Ch);
+    EXPECT_EQ(EditorRig::ScreenCell(40, 10).Attr, 0x2F) << int(Ch);
+    EXPECT_EQ(Cell(2, 40, 10).Ch, Ch) << int(Ch);
+    EXPECT_EQ(Cell(2, 40, 10).Attr, 0x2F) << int(Ch);
+    EXPECT_EQ(EditorRig::Cursor(), "(3, 3)") << int(Ch);
+    EXPECT_EQ(zConsole::GetTextAttr(), 0x1A) << int(Ch);
+    EXPECT_EQ(EditorRig::ScreenCell(41, 10).Ch, ' ') << int(Ch);
+  }
+  EXPECT_TRUE(IsBlank(LayerImages[1]));
+}
+
+TEST_F(Layers, ShouldReadABlankOutsideThePicture) {
+  Put(1, 80, 25, 0x4E, '*');
+  EXPECT_EQ(LayerCellAt(80, 25).Ch, '*');
+  for (auto [X, Y] : {std::pair{0, 1}, {81, 1}, {1, 0}, {1, 26}, {255, 255}}) {
+    const TCharInfo C = LayerCellAt(static_cast<uint8_t>(X), static_cast<uint8_t>(Y));
+    EXPECT_EQ(C.Ch, ' ') << X << ", " << Y;
+    EXPECT_EQ(C.Attr, 7) << X << ", " << Y;
+  }
+}
+
+TEST_F(Layers, ShouldWriteCenteredTextOnTheScreenAndInTheLayer) {
+  EditorRig::GoTo(2, 2);
+  WriteCenteredText("|04Hello", 3);  // five columns show: from 40 - 2
+  EXPECT_EQ(EditorRig::ScreenText(38, 3, 8), "|04Hello");
+  EXPECT_EQ(EditorRig::LayerText(38, 3, 8), "|04Hello");
+  EXPECT_EQ(EditorRig::ScreenCell(38, 3).Attr, 7);
+  EXPECT_EQ(EditorRig::Cursor(), "(2, 2)");
+  WriteCenteredText(std::string(90, 'w'), 5);
+  EXPECT_EQ(EditorRig::LayerText(1, 5, 3), "www") << "a text wider than the screen starts at column 1";
 }
 
 TEST_F(Layers, ShouldResetTheStoreWithTheEditorState) {

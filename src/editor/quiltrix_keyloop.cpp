@@ -1,0 +1,209 @@
+#include "quiltrix_keyloop.h"
+
+#include <cstdint>
+
+#include "quiltrix_charsets.h"
+#include "quiltrix_cursor.h"
+#include "quiltrix_glyphs.h"
+#include "quiltrix_layers.h"
+#include "quiltrix_state.h"
+#include "quiltrix_typing.h"
+#include "quiltrix_undo.h"
+#include "zConsole.h"
+#include "zFieldInput.h"
+#include "zStrings.h"
+
+namespace quiltrix {
+
+using namespace zConsole;
+using zStrings::LongToStr;
+using zStrings::StrToLong;
+
+namespace {
+
+// Undo weight of an F-key character.
+constexpr uint8_t FKeyWeight = 2;
+
+// A wait in select(2) that outlasts any session; it ends early for a key or
+// for the end of input.
+constexpr int32_t IdleWaitMs = INT32_MAX;
+
+void Tick(uint8_t Weight) { UndoTick(Weight, LayerImages[CurLayer]); }
+
+void ShowCurrentLayer() { ShowImage(LayerImages[CurLayer]); }
+
+// ---- Plain keys
+
+void BackspaceKey() {
+  if (DrawMode == dmTheDrawFont) {
+    FontBackspace();
+    return;
+  }
+  Backspace();
+  MarkModified();
+}
+
+void TypeKey() {
+  TypeChar();
+  MarkModified();
+}
+
+// ---- Extended keys
+
+void AltQ() { GrChar.Attr = NextForeground(GrChar.Attr); }
+void AltW() { GrChar.Attr = NextBackground(GrChar.Attr); }
+void AltI() { GrChar.Attr = SwapAttrHalves(GrChar.Attr); }
+void AltR() { ShowRuler = !ShowRuler; }
+void AltZ() { ShowStatusBar = !ShowStatusBar; }
+
+// The colour of the picture under the cursor, not what the status bar or
+// the ruler show there.
+void AltU() { GrChar.Attr = LayerCellAt(WhereX(), WhereY()).Attr; }
+
+void PgUp() {
+  if (!Settings.PgKeys) {
+    CursorTop();
+    return;
+  }
+  CurLayer = CurLayer >= LayerCount ? 1 : CurLayer + 1;
+  SetTextAttr(7);
+  ShowCurrentLayer();
+}
+
+void PgDn() {
+  if (!Settings.PgKeys) {
+    CursorBottom();
+    return;
+  }
+  CurLayer = CurLayer <= 1 ? LayerCount : CurLayer - 1;
+  SetTextAttr(7);
+  ShowCurrentLayer();
+}
+
+// Alt-J: a layer chosen by its number in a field on row 25, and shown
+// from the top of the screen. Any other answer leaves the layer and the
+// cursor as they were; the prompt stays until row 25 is drawn again.
+void GoToLayer() {
+  constexpr uint8_t PromptRow = m_Types::ShownLines;
+  const uint8_t X = WhereX();
+  const uint8_t Y = WhereY();
+  GotoXY(1, PromptRow);
+  ClearEOL();
+  WriteXY(1, PromptRow, 7, "Select Layer 1 to " + LongToStr(MaxLayers));
+  const int32_t N = StrToLong(zFieldInput::InputField(22, PromptRow, 2, 2, zFieldInput::emText, LongToStr(CurLayer)));
+  if (N < 1 || N > LayerCount) {
+    GotoXY(X, Y);
+    return;
+  }
+  CurLayer = static_cast<int8_t>(N);
+  SetTextAttr(7);
+  ClearScreen();
+  ShowCurrentLayer();
+}
+
+// F1..F10: character Key - F1 + 1 of the current set.
+void FunctionKey(uint8_t Scan) {
+  Tick(FKeyWeight);
+  const char Ch = CharSetChar(GrChar.CharSet, Scan - scF1 + 1);
+  DrawCell(WhereX(), WhereY(), GrChar.Attr, Ch);
+  CursorRight();
+  MarkModified();
+}
+
+struct TKeyBinding {
+  uint8_t Scan;
+  void (*Command)();  // nullptr: the key does nothing yet
+};
+
+const TKeyBinding ExtendedKeys[] = {
+    {scAltQ, AltQ},
+    {scAltW, AltW},
+    {scAltE, nullptr},          // SelectLayer, then Show
+    {scAltR, AltR},             // and DrawRuler after every extended key
+    {scAltT, nullptr},          // Tick 20, LineTools, Mark
+    {scAltU, AltU},
+    {scAltI, AltI},
+    {scAltO, nullptr},          // Tick 20, OpenDocument
+    {scAltP, nullptr},          // GrabTransparency
+    {scLeftBracket, nullptr},   // Undo
+    {scAltA, nullptr},          // SelectColors
+    {scAltS, nullptr},          // SaveLayerAs, then Modified := False
+    {scAltD, nullptr},          // SelectDrawMode
+    {scAltF, nullptr},          // RunFontWorkshop, then RestoreScreen
+    {scAltG, nullptr},          // Tick 20, GlobalCommands, Mark, Show
+    {scAltH, nullptr},          // ShowHelp between SaveCursor and RestoreCursor
+    {scAltJ, GoToLayer},
+    {scAltK, nullptr},          // Tick 20, DeleteColumn, Show, Mark
+    {scAltL, nullptr},          // Tick 20, InsertColumn, Show, Mark
+    {scAltZ, AltZ},             // and RedrawBottomRow when it is now off
+    {scAltX, nullptr},          // ExitProgram
+    {scAltC, nullptr},          // SelectCharset
+    {scAltB, nullptr},          // Tick 20, BlockMode
+    {scAltN, nullptr},          // Tick 20, InsertLine, Show, Mark
+    {scAltM, nullptr},          // Tick 20, DeleteLine, Show, Mark
+    {scHome, CursorHome},
+    {scUp, CursorUp},
+    {scPgUp, PgUp},
+    {scLeft, CursorLeft},
+    {scRight, CursorRight},
+    {scEnd, CursorEnd},
+    {scDown, CursorDown},
+    {scPgDn, PgDn},
+    {scIns, ToggleInsert},
+};
+
+}  // namespace
+
+uint8_t NextForeground(uint8_t Attr) { return static_cast<uint8_t>((Attr & 0xF0) | ((Attr + 1) & 0x0F)); }
+
+uint8_t NextBackground(uint8_t Attr) {
+  int Background = (Attr >> 4) + 1;
+  if (Background > 7) Background = 0;
+  return static_cast<uint8_t>(Background * 16 + (Attr & 0x0F));
+}
+
+uint8_t SwapAttrHalves(uint8_t Attr) { return static_cast<uint8_t>((Attr % 16) * 16 + Attr / 16); }
+
+void DispatchPlainKey(char Key) {
+  const unsigned char K = static_cast<unsigned char>(Key);
+  if (K == 8) {
+    BackspaceKey();
+  } else if (K == 9) {
+    CursorTab();
+  } else if (K == 13) {
+    CursorEnter();
+  } else if (K >= 32 && K <= 126) {
+    TypeKey();
+  }
+  // Esc (27) opens the menu system; every other key does nothing.
+}
+
+void DispatchExtendedKey(uint8_t Scan) {
+  if (Scan >= scF1 && Scan <= scF10) {
+    FunctionKey(Scan);
+    return;
+  }
+  for (const TKeyBinding& Binding : ExtendedKeys) {
+    if (Binding.Scan != Scan) continue;
+    if (Binding.Command != nullptr) Binding.Command();
+    return;
+  }
+}
+
+void KeyLoopPass() {
+  GrChar.LoopX = WhereX();
+  GrChar.LoopY = WhereY();
+  while (!WaitForKey(IdleWaitMs)) {
+  }
+  LastKey = ReadKey();
+  if (LastKey == 0)
+    DispatchExtendedKey(static_cast<uint8_t>(ReadKey()));
+  else
+    DispatchPlainKey(LastKey);
+}
+
+void KeyLoop() {
+  for (;;) KeyLoopPass();
+}
+
+}  // namespace quiltrix

@@ -1,0 +1,99 @@
+#include "quiltrix_startup.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "m_Input.h"
+#include "m_Output.h"
+#include "quiltrix_layers.h"
+#include "quiltrix_settings.h"
+#include "quiltrix_state.h"
+#include "zBlock_Writers.h"
+#include "zConsole.h"
+#include "zFileIO.h"
+#include "zMenuForm.h"
+#include "zStrings.h"
+
+namespace quiltrix {
+
+namespace {
+
+constexpr const char* WindowTitle = "Quiltrix";
+
+std::string CurrentDir() {
+  char Buffer[PATH_MAX];
+  if (getcwd(Buffer, sizeof Buffer) == nullptr) return "";
+  return zStrings::Cut255(Buffer);
+}
+
+void CreateTerminal() {
+  Screen = std::make_unique<m_Output::TOutput>(true);
+  MenuForm = std::make_unique<zMenuForm::TMenuForm>();
+  Keyboard = std::make_unique<m_Input::TInput>();
+  zConsole::InitConsole(Screen.get(), Keyboard.get());
+  Keyboard->SetEndOfInputHandler(EditorEndOfInput);
+}
+
+// The menu form's colours; its help line runs along row 25.
+void SetMenuFormLook() {
+  zMenuForm::TMenuForm& Form = *MenuForm;
+  Form.HelpX = 1;
+  Form.HelpWidth = 79;
+  Form.HelpAttr = 15;
+  Form.LabelAttr = 7;
+  Form.LabelHiAttr = 0x70;
+  Form.ValueAttr = 15;
+  Form.HotKeyAttr = 15;
+  Form.HotKeyHiAttr = 0xF0;
+  Form.EditAttr = 11;
+  Form.EditFillAttr = 12;
+}
+
+void SetDrawingDefaults() {
+  DrawMode = dmNormal;
+  OpenMenu = 0;
+  GrChar.Ch = ' ';
+  GrChar.Attr = 7;
+  GrChar.Tabs = 2;
+  GrChar.Insert = false;
+  GrChar.FontFile.clear();
+}
+
+}  // namespace
+
+void InitCharSet() { GrChar.CharSet = 1; }
+
+void StartEditor() {
+  ResetEditorState();
+  CreateTerminal();
+  Screen->SetWindowTitle(WindowTitle);
+  SetDrawingDefaults();
+  InitCharSet();
+  LoadSettings();
+  Settings.Path = CurrentDir();
+  GrChar.SaveToCursor = false;
+  zBlock::SaveToCursor = GrChar.SaveToCursor;
+  UndoRing = TUndo{1, 1, 20};
+  StartDir = CurrentDir();
+  FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
+  SauceRec = zANSI::RecSauceInfo{};
+  SauceComments.clear();
+  zConsole::SetTextAttr(7);
+  zConsole::ClearScreen();
+  zConsole::SetTextAttr(7);
+  zConsole::ClearScreen();
+  SetMenuFormLook();
+  InitLayers();
+}
+
+void EditorEndOfInput() {
+  // The writer's destructor flushes and restores the terminal settings.
+  zConsole::ResetConsole();
+  Screen.reset();
+  std::exit(1);
+}
+
+}  // namespace quiltrix

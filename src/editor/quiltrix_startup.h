@@ -1,0 +1,19 @@
+// The editor's start-up and its end when the input ends.
+#pragma once
+
+namespace quiltrix {
+
+// GrChar.CharSet := 1.
+void InitCharSet();
+
+// Everything the editor does before its key loop: the writer and the key
+// reader made and handed to the console layer, the drawing defaults, the
+// settings file, the working and font directories, the splash, and the
+// first layer.
+void StartEditor();
+
+// The key reader's end-of-input handler (the terminal closed, SIGHUP,
+// SIGTERM): restores the terminal and ends the program with exit code 1.
+[[noreturn]] void EditorEndOfInput();
+
+}  // namespace quiltrix
