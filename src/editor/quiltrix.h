@@ -3,7 +3,8 @@
 
 namespace quiltrix {
 
-// Runs the editor from start-up to exit and returns the process exit code.
+// Starts the editor and runs its key loop. It does not return: the program
+// ends inside its exit command, or when the input ends.
 int EditorMain();
 
 }  // namespace quiltrix

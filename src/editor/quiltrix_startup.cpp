@@ -83,8 +83,6 @@ void StartEditor() {
   SauceComments.clear();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
-  zConsole::SetTextAttr(7);
-  zConsole::ClearScreen();
   SetMenuFormLook();
   InitLayers();
 }
