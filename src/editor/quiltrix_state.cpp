@@ -25,6 +25,8 @@ char MenuKey;
 TGrChar GrChar;
 uint8_t DrawMode;
 char LastKey;
+zANSI::RecSauceInfo SauceRec;
+std::vector<std::string> SauceComments;
 std::string StartDir;
 uint8_t LineDir;
 std::string FontDir;
@@ -57,6 +59,8 @@ void ResetEditorState() {
   GrChar.CharSet = 1;
   DrawMode = dmNormal;
   LastKey = 0;
+  SauceRec = zANSI::RecSauceInfo{};
+  SauceComments.clear();
   StartDir.clear();
   LineDir = 0;
   FontDir.clear();

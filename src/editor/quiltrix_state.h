@@ -11,6 +11,7 @@
 
 #include "m_Types.h"
 #include "quiltrix_charsets.h"
+#include "zANSI_Sauce.h"
 #include "zBlock_LayerRec.h"
 
 namespace quiltrix {
@@ -108,6 +109,8 @@ extern char MenuKey;
 extern TGrChar GrChar;
 extern uint8_t DrawMode;
 extern char LastKey;
+extern zANSI::RecSauceInfo SauceRec;         // the document's SAUCE record
+extern std::vector<std::string> SauceComments;  // its comment lines, at most 64 characters each
 extern std::string StartDir;
 extern uint8_t LineDir;      // last one-cell move: 0 none, 1 Left, 2 Right, 3 Down, 4 Up
 extern std::string FontDir;
