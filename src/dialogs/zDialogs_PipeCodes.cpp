@@ -29,9 +29,9 @@ std::string Padded(const std::string& Name, std::size_t Width) {
 
 std::vector<TPipeCodeItem> ColorItems() {
   static const std::array<const char*, 16> Foregrounds = {
-      "Black",     "Dark Blue",  "Dark Green",  "Dark Cyan",  "Dark Red",  "Dark Magenta",
-      "Brown",     "Grey",       "Dark Grey",   "Light Blue", "Light Green", "Light Cyan",
-      "Light Red", "Light Magenta", "Yellow",   "White"};
+      "Black",     "Dark Blue",     "Dark Green", "Dark Cyan",  "Dark Red",    "Dark Magenta",
+      "Brown",     "Grey",          "Dark Grey",  "Light Blue", "Light Green", "Light Cyan",
+      "Light Red", "Light Magenta", "Yellow",     "White"};
   static const std::array<const char*, 8> Backgrounds = {"Black", "Blue",    "Green", "Cyan",
                                                          "Red",   "Magenta", "Brown", "Grey"};
   static const std::array<const char*, 8> IceBackgrounds = {
@@ -51,9 +51,9 @@ std::vector<TPipeCodeItem> ColorItems() {
   }
   for (const char* Name : IceBackgrounds) {
     const std::string Digits = TwoDigits(Code++);
-    Items.push_back({Digits + " : Sets the current background to " + Padded(Name, IceNameWidth) +
-                         "[iCE]",
-                     "|" + Digits});
+    Items.push_back(
+        {Digits + " : Sets the current background to " + Padded(Name, IceNameWidth) + "[iCE]",
+         "|" + Digits});
   }
   // The theme colours run 1 to 9, then 0.
   for (const char Digit : std::string("1234567890")) {
@@ -206,9 +206,7 @@ constexpr uint8_t CodeSearchCol = 12;
 constexpr uint8_t CodeSearchRow = 23;
 constexpr uint8_t CodeSearchAttr = 8;
 
-bool IsCategory(uint8_t Category) {
-  return Category >= 1 && Category <= PipeCodeCategoryCount;
-}
+bool IsCategory(uint8_t Category) { return Category >= 1 && Category <= PipeCodeCategoryCount; }
 
 }  // namespace
 

@@ -26,8 +26,8 @@ std::string ItemKeys(int N) { return Times(N - 1, Down) + Enter; }
 // ---- The lists
 
 TEST(PipeCodeLists, ShouldHoldTheCategoriesAndTheirCodesInOrder) {
-  EXPECT_EQ(PipeCodeCategories(),
-            (std::vector<std::string>{"Colors", "Boxes", "User Related", "BBS Related", "Various"}));
+  EXPECT_EQ(PipeCodeCategories(), (std::vector<std::string>{"Colors", "Boxes", "User Related",
+                                                            "BBS Related", "Various"}));
   struct Case {
     uint8_t Category;
     std::size_t Count;
@@ -120,8 +120,7 @@ TEST(PipeCodeLists, ShouldKeepTheQuotedUserRowsExactlyAndSXTheLongest) {
     EXPECT_LT(Item.Shown.size(), 75u) << Item.Shown;
   }
   // Every description names a value of the user.
-  for (const TPipeCodeItem& Item : User)
-    EXPECT_EQ(Item.Shown.substr(5, 6), "User's") << Item.Shown;
+  for (const TPipeCodeItem& Item : User) EXPECT_EQ(Item.Shown.substr(5, 6), "User's") << Item.Shown;
 }
 
 TEST(PipeCodeLists, ShouldReturnThePipeAndTheCodeForTheBBSCodes) {
@@ -251,8 +250,7 @@ TEST(SelectPipeCode, ShouldShowEachCodeListInItsBoxWithTheHighlightOnItsFirstIte
               C.FirstItem)
         << C.Name;
     // The bar on the first item, the rows below it plain.
-    EXPECT_EQ(zConsole::GetAttrAt(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 1)),
-              0x70)
+    EXPECT_EQ(zConsole::GetAttrAt(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 1)), 0x70)
         << C.Name;
     EXPECT_EQ(zConsole::GetAttrAt(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 2)), 7)
         << C.Name;
