@@ -59,6 +59,7 @@ void InitLayers() {
 void FreeLayers() {
   LayerImages = {};
   LayerRecs = {};
+  SauceComments = {};
 }
 
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {

@@ -14,7 +14,7 @@ namespace quiltrix {
 // the blank layer 1 "Layer #1", which is current.
 void InitLayers();
 
-// The end of the run: the store, emptied.
+// The end of the run: the store and the SAUCE comment lines, emptied.
 void FreeLayers();
 
 // Cell (X, Y) of the current layer := (Attr, Ch); the screen is not touched.
