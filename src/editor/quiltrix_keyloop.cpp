@@ -4,6 +4,7 @@
 
 #include "quiltrix_charsets.h"
 #include "quiltrix_cursor.h"
+#include "quiltrix_exit.h"
 #include "quiltrix_glyphs.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
@@ -136,7 +137,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltK, nullptr},          // Tick 20, DeleteColumn, Show, Mark
     {scAltL, nullptr},          // Tick 20, InsertColumn, Show, Mark
     {scAltZ, AltZ},             // and RedrawBottomRow when it is now off
-    {scAltX, nullptr},          // ExitProgram
+    {scAltX, ExitProgram},
     {scAltC, nullptr},          // SelectCharset
     {scAltB, nullptr},          // Tick 20, BlockMode
     {scAltN, nullptr},          // Tick 20, InsertLine, Show, Mark

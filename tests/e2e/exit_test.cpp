@@ -1,0 +1,39 @@
+// Leaving the editor with Alt-X.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+using Exit = TE2eTest;
+
+TEST_F(Exit, ShouldStayWhenTheQuestionIsAnsweredNo) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("ab"));
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Enter));  // No is preselected
+  const TScreen S = Screen();
+  EXPECT_FALSE(S.Contains("Are you sure?")) << S.Text();
+  EXPECT_EQ(S.Row(1).substr(0, 2), "ab") << "the picture is back";
+  ASSERT_TRUE(Type("c"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 3), "abc");
+}
+
+TEST_F(Exit, ShouldWriteTheSettingsRestoreTheTerminalAndEndOnYes) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Left));  // to Yes
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
+  const std::string Ini = ReadFile("quiltrix.ini").value_or("");
+  EXPECT_NE(Ini.find("PGKeys=0"), std::string::npos) << Ini;
+}
+
+}  // namespace
