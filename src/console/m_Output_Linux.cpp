@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "zCodePage437.h"
+#include "zScreenImage.h"
 #include "zStrings.h"
 
 using namespace m_Types;
@@ -499,13 +500,7 @@ void TOutputLinux::ClearImage(TConsoleImageRec& Image) {
   for (TConsoleLineRec& Line : Shadow.Line)
     for (TCharInfo& Cell : Line.Cell) Cell = BlankCell(TextAttr);
   std::memset(&Image, 0, sizeof Image);
-  Image.CursorX = 1;
-  Image.CursorY = 1;
-  Image.CursorA = 7;
-  Image.X1 = 1;
-  Image.X2 = ScreenColumns;
-  Image.Y1 = 1;
-  Image.Y2 = ShownLines;
+  zScreenImage::HomeImage(Image);
 }
 
 void TOutputLinux::ImageLineToShadow(const TConsoleImageRec& Image, uint16_t Row) {

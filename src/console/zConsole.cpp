@@ -9,6 +9,7 @@
 
 #include "m_Input.h"
 #include "m_Output.h"
+#include "zScreenImage.h"
 #include "zStrings.h"
 
 using namespace m_Types;
@@ -183,13 +184,7 @@ void RestoreScreen(const TConsoleImageRec& Image) { Screen->PaintImage(Image); }
 void BlankImage(TConsoleImageRec& Image) {
   for (int Y = 1; Y <= ShownLines; ++Y)
     for (int X = 1; X <= ScreenColumns; ++X) CellAt(Image.Data, X, Y) = {7, ' '};
-  Image.CursorX = 1;
-  Image.CursorY = 1;
-  Image.CursorA = 7;
-  Image.X1 = 1;
-  Image.X2 = ScreenColumns;
-  Image.Y1 = 1;
-  Image.Y2 = ShownLines;
+  zScreenImage::HomeImage(Image);
 }
 
 // ---- The terminal

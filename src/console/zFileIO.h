@@ -1,11 +1,12 @@
 // Files and directories over POSIX: binary files of fixed-size records that
 // report the I/O result of their last operation, opening with a retry while
-// access is refused, path strings, a wildcard matcher, directory scans, and
-// a buffered random-access file.
+// access is refused, path strings, a wildcard matcher, directory scans,
+// replacing a whole file in one step, and a buffered random-access file.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,29 @@ void EraseNoCase(const std::string& Dir, const std::string& Name);
 std::string FindNameNoCase(const std::string& Path);
 int64_t FileSizeByName(const std::string& Name);
 int32_t CountFiles(const std::string& Dir);
+
+// Replacing a whole file
+
+enum class TReplaceResult : uint8_t {
+  Replaced,
+  NotCreated,  // no file can be made there, or the name is no regular file
+  NotWritten,  // the bytes could not all be written; the old file stays
+};
+
+// Makes Bytes the whole content of the regular file FileName, creating it
+// when missing. The bytes go to a new file in the same directory, which then
+// takes the old one's place in one step, with its permission bits (setuid,
+// setgid and sticky dropped) and, where the process may, its owner and group
+// (where the group cannot be kept, the group gets no rights); so a failure
+// leaves the old file as it was and no new file behind. A symbolic
+// link is followed, also to a file that does not exist yet, and stays a
+// link. A name that exists and is no regular file (a directory, a device,
+// a FIFO) is refused. Only where the directory refuses a new file
+// (EACCES, EPERM) is an existing file overwritten in place. IOResult is
+// left as it was.
+TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes);
+// The same, true when the file was replaced.
+bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes);
 
 // The program's own file
 

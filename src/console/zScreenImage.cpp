@@ -29,6 +29,16 @@ void PutImageStr(TConsoleImageRec& Image, uint8_t X, uint8_t Y, uint8_t Attr, co
 
 void ZeroImage(TConsoleImageRec& Image) { std::memset(&Image, 0, sizeof Image); }
 
+void HomeImage(TConsoleImageRec& Image) {
+  Image.CursorX = 1;
+  Image.CursorY = 1;
+  Image.CursorA = 7;
+  Image.X1 = 1;
+  Image.X2 = ScreenColumns;
+  Image.Y1 = 1;
+  Image.Y2 = ShownLines;
+}
+
 void FillImageRect(TConsoleImageRec& Image, uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
                    uint8_t Attr, char Ch) {
   if (X2 <= X1) return;

@@ -19,6 +19,10 @@ void PutImageStr(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y, uint8_t
 // All 8007 bytes zero.
 void ZeroImage(m_Types::TConsoleImageRec& Image);
 
+// The cursor and window of a fresh screen: the cursor at (1, 1) in
+// attribute 7, the window all 80 x 25 shown cells. The cells stay.
+void HomeImage(m_Types::TConsoleImageRec& Image);
+
 // X2 - X1 copies of Ch from column X1 on each row Y1..Y2; column X2 itself stays.
 void FillImageRect(m_Types::TConsoleImageRec& Image, uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
                    uint8_t Attr, char Ch);

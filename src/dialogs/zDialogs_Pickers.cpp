@@ -36,6 +36,29 @@ int StepWithin(int Value, int Delta, int Low, int High) {
   return Next < Low || Next > High ? Value : Next;
 }
 
+// The pickers' key loop: the arrows move (Column, Row) on a grid of
+// Columns x Rows, and Home and End reach the ends of a row where HomeEnd is
+// set; Draw shows the grid before every key. True for Enter, false for Esc.
+template <typename DrawGrid>
+bool PickOnGrid(int& Column, int& Row, int Columns, int Rows, bool HomeEnd, DrawGrid Draw) {
+  for (;;) {
+    Draw(Column, Row);
+    const TWholeKey Key = ReadWholeKey();
+    if (Key.Extended) {
+      if (HomeEnd && Key.Key == ScanHome) Column = 0;
+      if (HomeEnd && Key.Key == ScanEnd) Column = Columns - 1;
+      if (Key.Key == ScanLeft) Column = StepWithin(Column, -1, 0, Columns - 1);
+      if (Key.Key == ScanRight) Column = StepWithin(Column, 1, 0, Columns - 1);
+      if (Key.Key == ScanUp) Row = StepWithin(Row, -1, 0, Rows - 1);
+      if (Key.Key == ScanDown) Row = StepWithin(Row, 1, 0, Rows - 1);
+    } else if (Key.Key == KeyEnter) {
+      return true;
+    } else if (Key.Key == KeyEsc) {
+      return false;
+    }
+  }
+}
+
 void WriteCodeInfo(uint8_t X, uint8_t Y, char Ch) {
   const auto Code = static_cast<uint8_t>(Ch);
   const std::string Info =
@@ -147,28 +170,10 @@ uint8_t SelectColors(uint8_t Attr, bool* Cancelled) {
   if (Bg > 7) Bg = 7;
   WriteCentered("Left/Right: Foreground Color  Up/Down:Background Color", ColorHelpRow);
 
-  uint8_t Result = Attr;
-  bool Escaped = false;
-  bool Picking = true;
-  while (Picking) {
-    DrawColorPicker(Fg, Bg);
-    const TWholeKey Key = ReadWholeKey();
-    if (Key.Extended) {
-      if (Key.Key == ScanLeft) Fg = StepWithin(Fg, -1, 0, 15);
-      if (Key.Key == ScanRight) Fg = StepWithin(Fg, 1, 0, 15);
-      if (Key.Key == ScanUp) Bg = StepWithin(Bg, -1, 0, 7);
-      if (Key.Key == ScanDown) Bg = StepWithin(Bg, 1, 0, 7);
-    } else if (Key.Key == KeyEnter) {
-      Result = static_cast<uint8_t>(Bg * 16 + Fg);
-      Picking = false;
-    } else if (Key.Key == KeyEsc) {
-      Escaped = true;
-      Picking = false;
-    }
-  }
+  const bool Chosen = PickOnGrid(Fg, Bg, 16, 8, false, DrawColorPicker);
   Box.Close();
-  if (Cancelled) *Cancelled = Escaped;
-  return Result;
+  if (Cancelled) *Cancelled = !Chosen;
+  return Chosen ? static_cast<uint8_t>(Bg * 16 + Fg) : Attr;
 }
 
 char SelectChar(char Start, bool* Cancelled) {
@@ -179,28 +184,10 @@ char SelectChar(char Start, bool* Cancelled) {
   int Column = Code % 16;
   int Row = Code / 16;
 
-  char Result = 0;
-  bool Escaped = false;
-  bool Picking = true;
-  while (Picking) {
-    DrawCharGrid(Column, Row);
-    const TWholeKey Key = ReadWholeKey();
-    if (Key.Extended) {
-      if (Key.Key == ScanUp) Row = StepWithin(Row, -1, 0, 15);
-      if (Key.Key == ScanDown) Row = StepWithin(Row, 1, 0, 15);
-      if (Key.Key == ScanLeft) Column = StepWithin(Column, -1, 0, 15);
-      if (Key.Key == ScanRight) Column = StepWithin(Column, 1, 0, 15);
-    } else if (Key.Key == KeyEnter) {
-      Result = static_cast<char>(16 * Row + Column);
-      Picking = false;
-    } else if (Key.Key == KeyEsc) {
-      Escaped = true;
-      Picking = false;
-    }
-  }
+  const bool Chosen = PickOnGrid(Column, Row, 16, 16, false, DrawCharGrid);
   Box.Close();
-  if (Cancelled) *Cancelled = Escaped;
-  return Result;
+  if (Cancelled) *Cancelled = !Chosen;
+  return Chosen ? static_cast<char>(16 * Row + Column) : 0;
 }
 
 char SelectTdfChar(char Start) {
@@ -212,27 +199,9 @@ char SelectTdfChar(char Start) {
   int Column = (Code - TdfFirst) % TdfColumns;
   int Row = (Code - TdfFirst) / TdfColumns;
 
-  char Result = 0;
-  bool Picking = true;
-  while (Picking) {
-    DrawTdfGrid(Column, Row);
-    const TWholeKey Key = ReadWholeKey();
-    if (Key.Extended) {
-      if (Key.Key == ScanHome) Column = 0;
-      if (Key.Key == ScanEnd) Column = TdfColumns - 1;
-      if (Key.Key == ScanLeft) Column = StepWithin(Column, -1, 0, TdfColumns - 1);
-      if (Key.Key == ScanRight) Column = StepWithin(Column, 1, 0, TdfColumns - 1);
-      if (Key.Key == ScanUp) Row = StepWithin(Row, -1, 0, 1);
-      if (Key.Key == ScanDown) Row = StepWithin(Row, 1, 0, 1);
-    } else if (Key.Key == KeyEnter) {
-      Result = TdfCell(Column, Row);
-      Picking = false;
-    } else if (Key.Key == KeyEsc) {
-      Picking = false;
-    }
-  }
+  const bool Chosen = PickOnGrid(Column, Row, TdfColumns, 2, true, DrawTdfGrid);
   Box.Close();
-  return Result;
+  return Chosen ? TdfCell(Column, Row) : 0;
 }
 
 }  // namespace zDialogs

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 
+#include "zFileIO.h"
 #include "zStrings.h"
 
 namespace zIniFile {
@@ -15,8 +15,6 @@ namespace zIniFile {
 namespace {
 
 constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
-// As many symbolic links as the kernel follows in one path.
-constexpr int MaxLinkHops = 40;
 
 bool IsBlank(char Ch) { return Ch == ' ' || Ch == '\t'; }
 
@@ -119,82 +117,6 @@ std::string ReadWholeFile(const std::string& FileName) {
   return Text;
 }
 
-bool WriteAll(int Fd, const std::string& Text) {
-  std::size_t Done = 0;
-  while (Done < Text.size()) {
-    ssize_t N = write(Fd, Text.data() + Done, Text.size() - Done);
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return false;
-    Done += static_cast<std::size_t>(N);
-  }
-  return true;
-}
-
-std::string DirPart(const std::string& Path) {
-  std::size_t Slash = Path.rfind('/');
-  return Slash == std::string::npos ? "" : Path.substr(0, Slash + 1);
-}
-
-// The path that FileName leads to once every symbolic link is followed,
-// also a last link whose target does not exist yet.
-bool FollowLinks(const std::string& FileName, std::string& Target) {
-  Target = FileName;
-  for (int Hop = 0; Hop < MaxLinkHops; ++Hop) {
-    struct stat St;
-    if (lstat(Target.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return true;
-    char Buf[PATH_MAX];
-    ssize_t N = readlink(Target.c_str(), Buf, sizeof(Buf));
-    if (N < 0 || static_cast<std::size_t>(N) == sizeof(Buf)) return false;
-    std::string Link(Buf, static_cast<std::size_t>(N));
-    Target = Link[0] == '/' ? Link : DirPart(Target) + Link;
-  }
-  return false;
-}
-
-mode_t NewFileMode() {
-  mode_t Mask = umask(0);
-  umask(Mask);
-  return 0666 & ~Mask;
-}
-
-// As the old design did: truncate, then write. Used only where no new file
-// can be made in the directory.
-bool WriteInPlace(const std::string& Target, const std::string& Text) {
-  int Fd = open(Target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (Fd < 0) return false;
-  bool Ok = WriteAll(Fd, Text);
-  return close(Fd) == 0 && Ok;
-}
-
-bool ReplaceFile(const std::string& FileName, const std::string& Text) {
-  std::string Target;
-  if (!FollowLinks(FileName, Target)) return false;
-  struct stat St;
-  mode_t Mode;
-  if (stat(Target.c_str(), &St) == 0) {
-    if (!S_ISREG(St.st_mode)) return false;
-    Mode = St.st_mode & 0777;
-  } else if (errno == ENOENT) {
-    Mode = NewFileMode();
-  } else {
-    return false;
-  }
-
-  std::string Temp = DirPart(Target) + "." + Target.substr(DirPart(Target).size()) + ".XXXXXX";
-  int Fd = mkostemp(Temp.data(), O_CLOEXEC);
-  if (Fd < 0) {
-    // A read-only directory may still hold a writable file. On any other
-    // failure (no inodes left, say) truncating the old file would lose it.
-    if (errno == EACCES || errno == EPERM) return WriteInPlace(Target, Text);
-    return false;
-  }
-  bool Ok = fchmod(Fd, Mode) == 0 && WriteAll(Fd, Text) && fsync(Fd) == 0;
-  Ok = close(Fd) == 0 && Ok;
-  Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
-  if (!Ok) unlink(Temp.c_str());
-  return Ok;
-}
-
 }  // namespace
 
 TIniFile::TIniFile(const std::string& FileName) : FileName(FileName) {
@@ -257,7 +179,7 @@ bool TIniFile::WriteString(const std::string& Section, const std::string& Key,
 
   std::string Whole;
   for (const std::string& Line : Lines) Whole += Line + "\n";
-  return ReplaceFile(FileName, Whole);
+  return zFileIO::WriteFileReplacing(FileName, Whole);
 }
 
 bool TIniFile::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value) {

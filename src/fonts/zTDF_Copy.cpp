@@ -4,6 +4,7 @@
 #include "zTDF.h"
 #include "zTDF_Disk.h"
 #include "zTDF_Internal.h"
+#include "zFileIO.h"
 #include "zStrings.h"
 
 namespace zTDF {
@@ -65,13 +66,13 @@ bool ExportCurrentFont(const std::string& FileName) {
   AppendBytes(Out, &FileHeader, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
   Out.insert(Out.end(), Block.begin(), Block.end());
-  switch (ReplaceFile(FileName, Out)) {
-    case TReplaceResult::Replaced:
+  switch (zFileIO::ReplaceFile(FileName, Out)) {
+    case zFileIO::TReplaceResult::Replaced:
       return true;
-    case TReplaceResult::NotCreated:
+    case zFileIO::TReplaceResult::NotCreated:
       WriteOpenError();
       return false;
-    case TReplaceResult::NotWritten:
+    case zFileIO::TReplaceResult::NotWritten:
       return false;
   }
   return false;
@@ -116,7 +117,7 @@ bool CreateFontFile(const std::string& FileName, const std::string& FontName, ui
   std::vector<uint8_t> Out;
   AppendBytes(Out, &File, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
-  return ReplaceFile(FileName, Out) == TReplaceResult::Replaced;
+  return zFileIO::ReplaceFile(FileName, Out) == zFileIO::TReplaceResult::Replaced;
 }
 
 }  // namespace zTDF

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 namespace zTDF {
 
@@ -34,25 +32,6 @@ bool WriteAllAt(int Fd, uint64_t Pos, std::span<const uint8_t> Bytes) {
     Done += static_cast<std::size_t>(N);
   }
   return true;
-}
-
-mode_t NewFileMode() {
-  mode_t Mask = umask(0);
-  umask(Mask);
-  return 0666 & ~Mask;
-}
-
-// The file a replacement writes: Name itself, or what its symbolic link names.
-bool ReplacementTarget(const std::string& Name, std::string& Target) {
-  struct stat Link {};
-  if (lstat(Name.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
-    char Resolved[PATH_MAX];
-    if (realpath(Name.c_str(), Resolved) == nullptr) return false;
-    Target = Resolved;
-  } else {
-    Target = Name;
-  }
-  return !Target.empty();
 }
 
 }  // namespace
@@ -141,26 +120,6 @@ bool TFontFile::IsSameFile(const std::string& Name) const {
 bool TFontFile::IsSameFile(const TFontFile& Other) const {
   struct stat Mine {}, Theirs {};
   return fstat(Fd_, &Mine) == 0 && fstat(Other.Fd_, &Theirs) == 0 && SameInode(Mine, Theirs);
-}
-
-TReplaceResult ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes) {
-  std::string Target;
-  if (!ReplacementTarget(Name, Target)) return TReplaceResult::NotCreated;
-  mode_t Mode = NewFileMode();
-  struct stat Old {};
-  if (stat(Target.c_str(), &Old) == 0) {
-    if (!S_ISREG(Old.st_mode)) return TReplaceResult::NotCreated;
-    Mode = Old.st_mode & 07777;
-  }
-
-  std::string Temp = Target + ".XXXXXX";
-  int Fd = mkostemp(Temp.data(), O_CLOEXEC);
-  if (Fd < 0) return TReplaceResult::NotCreated;
-  bool Ok = WriteAllAt(Fd, 0, Bytes) && fchmod(Fd, Mode) == 0 && fsync(Fd) == 0;
-  Ok = (close(Fd) == 0) && Ok;
-  Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
-  if (!Ok) unlink(Temp.c_str());
-  return Ok ? TReplaceResult::Replaced : TReplaceResult::NotWritten;
 }
 
 }  // namespace zTDF

@@ -1,5 +1,5 @@
 // Font files on disk: opening regular files only, reading and writing at a
-// position, and replacing a whole file so that a failure leaves it as it was.
+// position.
 #pragma once
 
 #include <cstddef>
@@ -49,19 +49,6 @@ class TFontFile {
 
   int Fd_ = -1;
 };
-
-enum class TReplaceResult {
-  Replaced,
-  NotCreated,  // no file can be made there, or the name is no regular file
-  NotWritten,  // writing failed (a full disk); the old file stays
-};
-
-// Makes Bytes the whole content of the regular file Name, creating it when
-// missing: the bytes go to a temporary file beside it, which then takes its
-// name, so a failed write leaves the old file as it was. A symbolic link is
-// followed; a name that is no regular file (a directory, a device) is
-// refused.
-TReplaceResult ReplaceFile(const std::string& Name, std::span<const uint8_t> Bytes);
 
 // The unit's notice for a font file that cannot be opened: a line of text
 // at the cursor.

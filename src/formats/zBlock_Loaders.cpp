@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "quiltrix_ansiloader.h"
-#include "zBlock_FileWrite.h"
 #include "zConsole.h"
 #include "zFileIO.h"
 
@@ -70,7 +69,7 @@ bool WriteLayerFile(const std::string& FileName, const TConsoleImageRec& Image, 
   std::string Out;
   Out.reserve(LayerPairSize);
   AppendLayerPair(Out, Layer, Image);
-  return WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 bool ReadLayerFile(const std::string& FileName, TConsoleImageRec& Image, TLayerRec& Layer) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "zBlock_AnsiText.h"
-#include "zBlock_FileWrite.h"
 #include "zBlock_Rows.h"
+#include "zFileIO.h"
 
 namespace zBlock {
 
@@ -59,7 +59,7 @@ bool ExportAnsi(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Sgr, Colours);
   if (Choice == PrepareHome) Out += "\x1B[1;1H";
-  return WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -72,7 +72,7 @@ bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Pipe, Colours);
   if (Choice == PipePrepareHome) Out += "|[X01|[Y01";
-  return WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -82,7 +82,7 @@ bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   Range.LastCol = m_Types::ScreenColumns - 1;  // column 80 is never written
   TStreamColours Colours;
   AppendRows(Out, Image, Range, TColourCodes::None, Colours);
-  return WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 bool ExportPascalImage(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -114,7 +114,7 @@ bool ExportPascalImage(const std::string& FileName, const m_Types::TConsoleImage
       }
     }
   }
-  return WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 }  // namespace zBlock

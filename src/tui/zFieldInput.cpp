@@ -27,18 +27,6 @@ void ResetFieldInput() {
   FieldChanged = false;
 }
 
-namespace {
-
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyCtrlY = 25;
-constexpr uint8_t KeyEsc = 27;
-
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-
-}  // namespace
-
 int32_t InputNumber(uint8_t X, uint8_t Y, uint8_t FieldWidth, uint8_t MaxLen, int32_t Min,
                     int32_t Max, int32_t Default) {
   int32_t N = zStrings::StrToLong(

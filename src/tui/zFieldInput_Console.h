@@ -24,6 +24,22 @@ void WriteColorCoded(int32_t X, int32_t Y, uint8_t Attr, int32_t Width, const st
 // The cursor to (X, Y), moved onto the screen when it lies off it.
 void PlaceCursor(int32_t X, int32_t Y);
 
+// The keys the fields and forms act on: plain keys by their byte...
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyCtrlY = 25;
+constexpr uint8_t KeyEsc = 27;
+// ...and extended keys by their scan code.
+constexpr uint8_t ScanHome = 71;
+constexpr uint8_t ScanUp = 72;
+constexpr uint8_t ScanLeft = 75;
+constexpr uint8_t ScanRight = 77;
+constexpr uint8_t ScanEnd = 79;
+constexpr uint8_t ScanDown = 80;
+constexpr uint8_t ScanDel = 83;
+constexpr uint8_t ScanCtrlLeft = 115;
+constexpr uint8_t ScanCtrlRight = 116;
+
 // One key as the key reader hands it out: a plain key's byte, or an
 // extended key's scan code (read after its #0).
 struct TKey {

@@ -10,17 +10,6 @@ namespace zFieldInput {
 
 namespace {
 
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyCtrlY = 25;
-
-constexpr uint8_t ScanHome = 71;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanEnd = 79;
-constexpr uint8_t ScanDel = 83;
-constexpr uint8_t ScanCtrlLeft = 115;
-constexpr uint8_t ScanCtrlRight = 116;
-
 bool IsDigit(uint8_t Ch) { return Ch >= '0' && Ch <= '9'; }
 
 // The text and three positions, all 1-based and signed:

@@ -24,6 +24,16 @@ std::string Run(char Ch, int32_t Count) {
 
 std::string One(char Ch) { return std::string(1, Ch); }
 
+// The sunken single frame that panels draw inside their outer frame.
+void OpenSunkenFrame(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  TMenuBox Inner;
+  Inner.FrameStyle = 1;
+  Inner.Sunken = true;
+  Inner.DropShadow = false;
+  Inner.Open(static_cast<uint8_t>(X1), static_cast<uint8_t>(Y1), static_cast<uint8_t>(X2),
+             static_cast<uint8_t>(Y2));
+}
+
 // ---- Character art as cells
 //
 // A row of art is two strings of the same length: the glyphs and their
@@ -179,12 +189,7 @@ void DrawBlockWindow(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Bac
 
 void DrawBlockDialog(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Back) {
   DrawBlockWindow(X1, Y1, X2, Y2, Back);
-  TMenuBox Inner;
-  Inner.FrameStyle = 1;
-  Inner.Sunken = true;
-  Inner.DropShadow = false;
-  Inner.Open(static_cast<uint8_t>(X1 + 1), static_cast<uint8_t>(Y1 + 2),
-             static_cast<uint8_t>(X2 - 1), static_cast<uint8_t>(Y2 - 1));
+  OpenSunkenFrame(X1 + 1, Y1 + 2, X2 - 1, Y2 - 1);
 }
 
 void DrawBlockButton(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t /*Spare*/) {
@@ -203,12 +208,7 @@ void DrawDoubleFrame(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, bool Shadow
   Outer.FrameStyle = 5;
   Outer.DropShadow = Shadow;
   Outer.Open(X1, Y1, X2, Y2);
-  TMenuBox Inner;
-  Inner.FrameStyle = 1;
-  Inner.Sunken = true;
-  Inner.DropShadow = false;
-  Inner.Open(static_cast<uint8_t>(X1 + 2), static_cast<uint8_t>(Y1 + 2),
-             static_cast<uint8_t>(X2 - 2), static_cast<uint8_t>(Y2 - 1));
+  OpenSunkenFrame(X1 + 2, Y1 + 2, X2 - 2, Y2 - 1);
 }
 
 void DrawPanelShadow(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, uint8_t Attr) {

@@ -13,14 +13,6 @@ namespace zMenuForm {
 
 namespace {
 
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyEsc = 27;
-
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
-
 // Labels at this column or beyond are never reached by Right.
 constexpr int32_t RightmostLabelX = 80;
 

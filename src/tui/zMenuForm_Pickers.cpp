@@ -12,14 +12,6 @@ namespace zMenuForm {
 
 namespace {
 
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyEsc = 27;
-
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-constexpr uint8_t ScanDown = 80;
-
 const std::string Square(1, static_cast<char>(254));
 
 }  // namespace

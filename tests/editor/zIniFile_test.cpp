@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,75 +190,14 @@ TEST_F(IniFile, ShouldDropLineBreaksFromWrittenValues) {
   EXPECT_EQ(Again.ReadString("Evil", "two", "none"), "none");
 }
 
-TEST_F(IniFile, ShouldKeepTheOldFilesPermissionBits) {
-  PutFile(Ini(), "[S]\nK=1\n");
-  ASSERT_EQ(chmod(Ini().c_str(), 0640), 0);
-  TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("S", "K", "2"));
-  struct stat St;
-  ASSERT_EQ(stat(Ini().c_str(), &St), 0);
-  EXPECT_EQ(St.st_mode & 0777, 0640u);
-  EXPECT_EQ(FileText(Ini()), "[S]\nK=2\n");
-  EXPECT_EQ(EntriesIn(Tmp.Name()), 1) << "a temporary file was left behind";
-}
-
-TEST_F(IniFile, ShouldGiveANewFileTheUsualPermissionBits) {
-  mode_t Old = umask(022);
-  TIniFile File(Ini());
-  bool Written = File.WriteString("S", "K", "1");
-  umask(Old);
-  EXPECT_TRUE(Written);
-  struct stat St;
-  ASSERT_EQ(stat(Ini().c_str(), &St), 0);
-  EXPECT_EQ(St.st_mode & 0777, 0644u);
-}
-
-TEST_F(IniFile, ShouldReplaceTheFileALinkNamesAndKeepTheLink) {
-  fs::create_directory(Tmp.Path("real"));
-  PutFile(Tmp.Path("real/target.ini"), "[S]\nK=1\n");
-  fs::create_symlink("real/target.ini", Tmp.Path("hop.ini"));
-  fs::create_symlink("hop.ini", Ini());  // two links, both relative
+TEST_F(IniFile, ShouldReadAndWriteTheFileALinkNames) {
+  PutFile(Tmp.Path("target.ini"), "[S]\nK=1\n");
+  fs::create_symlink("target.ini", Ini());
   TIniFile File(Ini());
   EXPECT_EQ(File.ReadString("S", "K", ""), "1");
   EXPECT_TRUE(File.WriteString("S", "K", "2"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_TRUE(fs::is_symlink(Tmp.Path("hop.ini")));
-  EXPECT_EQ(FileText(Tmp.Path("real/target.ini")), "[S]\nK=2\n");
-  EXPECT_EQ(EntriesIn(Tmp.Path("real")), 1);
-}
-
-TEST_F(IniFile, ShouldCreateTheFileADanglingLinkNames) {
-  fs::create_symlink(Tmp.Path("later.ini"), Ini());
-  TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("S", "K", "1"));
-  EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(FileText(Tmp.Path("later.ini")), "[S]\nK=1\n");
-}
-
-TEST_F(IniFile, ShouldReportAWriteThatCannotReachTheFile) {
-  PutFile(Tmp.Path("plain"), "not a directory");
-  fs::create_directory(Tmp.Path("dir.ini"));
-  fs::create_symlink("loop.ini", Tmp.Path("loop.ini"));
-  const std::string Names[] = {
-      Tmp.Path("plain/test.ini"),    // ENOTDIR
-      Tmp.Path("dir.ini"),           // EISDIR
-      Tmp.Path("missing/test.ini"),  // ENOENT
-      Tmp.Path("loop.ini"),          // ELOOP
-  };
-  for (const std::string& Name : Names) {
-    TIniFile File(Name);
-    EXPECT_FALSE(File.WriteString("S", "K", "1")) << Name;
-  }
-  EXPECT_EQ(FileText(Tmp.Path("plain")), "not a directory");
-  EXPECT_TRUE(fs::is_directory(Tmp.Path("dir.ini")));
-  EXPECT_EQ(EntriesIn(Tmp.Name()), 3);
-}
-
-TEST_F(IniFile, ShouldNeverWriteIntoADevice) {
-  fs::create_symlink("/dev/null", Ini());
-  TIniFile File(Ini());
-  EXPECT_FALSE(File.WriteString("S", "K", "1"));
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(FileText(Tmp.Path("target.ini")), "[S]\nK=2\n");
 }
 
 // Runs Child in a forked process and gives its exit code (-1 when it did not
@@ -287,34 +225,6 @@ TEST_F(IniFile, ShouldLeaveTheOldFileWhenTheWriteFailsHalfway) {
   EXPECT_EQ(Code, 0) << "the failed write was not reported";
   EXPECT_EQ(FileText(Ini()), Old);
   EXPECT_EQ(EntriesIn(Tmp.Name()), 1) << "a temporary file was left behind";
-}
-
-// Root may write anywhere; an unprivileged child meets the read-only
-// directory for real.
-constexpr uid_t Nobody = 65534;
-
-TEST_F(IniFile, ShouldWriteInPlaceWhereTheDirectoryIsReadOnly) {
-  const std::string Dir = Tmp.Path("locked");
-  fs::create_directory(Dir);
-  const std::string Name = Dir + "/test.ini";
-  PutFile(Name, "; kept\n[S]\nK=1\n");
-  ASSERT_EQ(chmod(Name.c_str(), 0666), 0);
-  ASSERT_EQ(chmod(Dir.c_str(), 0555), 0);
-  ASSERT_EQ(chmod(Tmp.Name().c_str(), 0755), 0);
-  int Code = RunInChild([&] {
-    if (setuid(Nobody) != 0) return 2;
-    if (access(Dir.c_str(), R_OK | X_OK) != 0) return 3;
-    TIniFile File(Name);
-    bool Written = File.WriteString("S", "K", "2");
-    TIniFile Missing(Dir + "/new.ini");
-    bool Created = Missing.WriteString("S", "K", "2");
-    return Written && !Created ? 0 : 1;
-  });
-  if (Code == 3) GTEST_SKIP() << "the temporary directory is closed to an unprivileged user";
-  EXPECT_EQ(Code, 0) << "the existing file must be written, a new one refused";
-  EXPECT_EQ(FileText(Name), "; kept\n[S]\nK=2\n");
-  EXPECT_EQ(EntriesIn(Dir), 1);
-  chmod(Dir.c_str(), 0755);
 }
 
 }  // namespace

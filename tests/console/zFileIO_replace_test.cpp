@@ -1,0 +1,258 @@
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "zFileIO.h"
+#include "zFileIO_TestDir.h"
+
+using namespace zFileIO;
+using namespace zFileIOTest;
+
+namespace {
+
+// The names in Dir, sorted, each followed by a blank.
+std::string Listing(const std::string& Dir) {
+  std::vector<std::string> All;
+  for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
+    All.push_back(Entry.path().filename());
+  }
+  std::sort(All.begin(), All.end());
+  std::string Names;
+  for (const std::string& Name : All) Names += Name + " ";
+  return Names;
+}
+
+TReplaceResult Replace(const std::string& Name, const std::string& Bytes) {
+  return ReplaceFile(Name, std::span(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size()));
+}
+
+// A child's exit code for each result, so that a child can report one.
+int CodeOf(TReplaceResult Result) { return static_cast<int>(Result); }
+
+mode_t ModeOf(const std::string& Path) {
+  struct stat St {};
+  EXPECT_EQ(stat(Path.c_str(), &St), 0) << Path;
+  return St.st_mode & 07777;
+}
+
+// Every write past Bytes bytes of a file fails (EFBIG) for the rest of the
+// process: for a forked child only.
+bool LimitFileSize(rlim_t Bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit Limit{Bytes, Bytes};
+  return setrlimit(RLIMIT_FSIZE, &Limit) == 0;
+}
+
+TEST(FileReplace, ShouldCreateOrReplaceTheWholeFile) {
+  TestDir Tmp;
+  const std::string Name = Tmp / "art.ans";
+  ASSERT_TRUE(WriteFileReplacing(Name, "first version, the longer one"));
+  EXPECT_EQ(ReadAll(Name), "first version, the longer one");
+  ASSERT_TRUE(WriteFileReplacing(Name, std::string("sec\0nd", 6)));
+  EXPECT_EQ(ReadAll(Name), std::string("sec\0nd", 6));
+  ASSERT_EQ(Replace(Name, ""), TReplaceResult::Replaced);
+  EXPECT_EQ(ReadAll(Name), "");
+  EXPECT_EQ(Listing(Tmp.Dir()), "art.ans ") << "no temporary file is left";
+}
+
+TEST(FileReplace, ShouldWriteANameWithoutDirectoryInTheCurrentOne) {
+  TestDir Tmp;
+  char Old[4096];
+  ASSERT_NE(getcwd(Old, sizeof Old), nullptr);
+  ASSERT_EQ(chdir(Tmp.Dir().c_str()), 0);
+  const bool Written = WriteFileReplacing("here.ans", "x");
+  ASSERT_EQ(chdir(Old), 0);
+  EXPECT_TRUE(Written);
+  EXPECT_EQ(Listing(Tmp.Dir()), "here.ans ");
+}
+
+TEST(FileReplace, ShouldTakeTheLongestNameTheDirectoryHolds) {
+  TestDir Tmp;
+  const std::string Name = Tmp / std::string(NAME_MAX, 'n');
+  ASSERT_TRUE(WriteFileReplacing(Name, "first"));
+  ASSERT_TRUE(WriteFileReplacing(Name, "second"));
+  EXPECT_EQ(ReadAll(Name), "second");
+  EXPECT_EQ(Listing(Tmp.Dir()), std::string(NAME_MAX, 'n') + " ");
+}
+
+TEST(FileReplace, ShouldRefuseWhatItCannotReplace) {
+  TestDir Tmp;
+  Tmp.Write("plain", "x");
+  ASSERT_EQ(mkdir((Tmp / "dir").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((Tmp / "fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("loop", (Tmp / "loop").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", (Tmp / "null").c_str()), 0);
+  const struct {
+    const char* Why;
+    std::string Name;
+  } Cases[] = {
+      {"an empty name", ""},
+      {"a directory", Tmp / "dir"},
+      {"a name ending in a slash", Tmp / "new/"},
+      {"no regular file: a FIFO", Tmp / "fifo"},
+      {"no regular file: a device", "/dev/null"},
+      {"a link to a device", Tmp / "null"},
+      {"a link to itself (ELOOP)", Tmp / "loop"},
+      {"a missing directory", Tmp / "missing/art.ans"},
+      {"a path through a regular file (ENOTDIR)", Tmp / "plain/art.ans"},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(Replace(C.Name, "new"), TReplaceResult::NotCreated) << C.Why;
+    EXPECT_EQ(Listing(Tmp.Dir()), "dir fifo loop null plain ") << C.Why;
+  }
+  EXPECT_EQ(ReadAll(Tmp / "plain"), "x");
+  EXPECT_TRUE(std::filesystem::is_empty(Tmp / "dir"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(FileReplace, ShouldLeaveTheOldFileWhenTheWriteFails) {
+  TestDir Tmp;
+  const std::string Name = Tmp.Write("art.ans", "the old picture");
+  const int Code = RunInChild([&] {
+    if (!LimitFileSize(10)) return 99;
+    return CodeOf(Replace(Name, std::string(100, 'n')));
+  });
+  EXPECT_EQ(Code, CodeOf(TReplaceResult::NotWritten));
+  EXPECT_EQ(ReadAll(Name), "the old picture");
+  EXPECT_EQ(Listing(Tmp.Dir()), "art.ans ");
+}
+
+TEST(FileReplace, ShouldKeepThePermissionBitsOrGiveTheUsualOnes) {
+  TestDir Tmp;
+  const struct {
+    const char* Why;
+    bool Exists;
+    mode_t OldMode;
+    mode_t Umask;
+    mode_t Expected;
+  } Cases[] = {
+      {"an existing file keeps its bits", true, 0640, 022, 0640},
+      {"the umask plays no part for an existing file", true, 0666, 077, 0666},
+      {"setuid and setgid are not kept", true, 06755, 022, 0755},
+      {"a new file under umask 022", false, 0, 022, 0644},
+      {"a new file under umask 077", false, 0, 077, 0600},
+  };
+  for (const auto& C : Cases) {
+    const std::string Name = Tmp / "art.ans";
+    std::filesystem::remove(Name);
+    if (C.Exists) {
+      Tmp.Write("art.ans", "old");
+      ASSERT_EQ(chmod(Name.c_str(), C.OldMode), 0) << C.Why;
+    }
+    const mode_t Old = umask(C.Umask);
+    const bool Written = WriteFileReplacing(Name, "new");
+    umask(Old);
+    EXPECT_TRUE(Written) << C.Why;
+    EXPECT_EQ(ModeOf(Name), C.Expected) << C.Why;
+  }
+}
+
+TEST(FileReplace, ShouldKeepTheOwnerOfTheOldFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  TestDir Tmp;
+  const std::string Name = Tmp.Write("art.ans", "old");
+  ASSERT_EQ(chown(Name.c_str(), Nobody, Nobody), 0);
+  ASSERT_TRUE(WriteFileReplacing(Name, "new"));
+  struct stat St {};
+  ASSERT_EQ(stat(Name.c_str(), &St), 0);
+  EXPECT_EQ(St.st_uid, Nobody);
+  EXPECT_EQ(St.st_gid, Nobody);
+  EXPECT_EQ(ReadAll(Name), "new");
+}
+
+// A user who may write the file but not give the new one its group: the
+// rights of the old group must not pass to the user's own.
+TEST(FileReplace, ShouldGiveNoGroupTheRightsOfAGroupItCannotKeep) {
+  TestDir Tmp;
+  const std::string Dir = Tmp / "open";
+  ASSERT_EQ(mkdir(Dir.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(Dir.c_str(), 0777), 0);
+  const std::string Name = Dir + "/art.ans";
+  ASSERT_TRUE(WriteFileReplacing(Name, "old"));
+  ASSERT_EQ(chmod(Name.c_str(), 0666), 0);
+  const int Code = RunInChild([&] {
+    // Also out of the groups it was given as root.
+    if (setgroups(0, nullptr) != 0 || !DropToNobody()) return 99;
+    return CodeOf(Replace(Name, "new"));
+  });
+  ASSERT_EQ(Code, CodeOf(TReplaceResult::Replaced));
+  EXPECT_EQ(ReadAll(Name), "new");
+  EXPECT_EQ(ModeOf(Name), 0606u);
+}
+
+TEST(FileReplace, ShouldReplaceTheFileALinkNamesAndKeepTheLink) {
+  TestDir Tmp;
+  ASSERT_EQ(mkdir((Tmp / "real").c_str(), 0755), 0);
+  const std::string Real = Tmp.Write("real/target.ans", "old");
+  ASSERT_EQ(chmod(Real.c_str(), 0640), 0);
+  // Two links, both relative, the first into another directory.
+  ASSERT_EQ(symlink("real/target.ans", (Tmp / "hop.ans").c_str()), 0);
+  ASSERT_EQ(symlink("hop.ans", (Tmp / "link.ans").c_str()), 0);
+  ASSERT_TRUE(WriteFileReplacing(Tmp / "link.ans", "new"));
+  EXPECT_EQ(ReadAll(Real), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(Tmp / "link.ans"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Tmp / "hop.ans"));
+  EXPECT_EQ(ModeOf(Real), 0640u);
+  EXPECT_EQ(Listing(Tmp / "real"), "target.ans ");
+}
+
+TEST(FileReplace, ShouldCreateTheFileADanglingLinkNames) {
+  TestDir Tmp;
+  ASSERT_EQ(symlink((Tmp / "later.ans").c_str(), (Tmp / "link.ans").c_str()), 0);
+  ASSERT_TRUE(WriteFileReplacing(Tmp / "link.ans", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Tmp / "link.ans"));
+  EXPECT_EQ(ReadAll(Tmp / "later.ans"), "new");
+}
+
+// A directory that takes no new file may still hold files that may be
+// written; the unprivileged child meets it for real.
+TEST(FileReplace, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
+  TestDir Tmp;
+  const std::string Dir = Tmp / "locked";
+  ASSERT_EQ(mkdir(Dir.c_str(), 0755), 0);
+  const std::string Old = "the old picture";
+  const struct {
+    const char* Why;
+    const char* Name;
+    mode_t Mode;  // 0: no such file
+    std::string Bytes;
+    rlim_t SizeLimit;  // 0: none
+    TReplaceResult Expected;
+  } Cases[] = {
+      {"a longer text", "art.ans", 0666, "the new, longer picture", 0, TReplaceResult::Replaced},
+      {"a shorter text cuts the rest", "art.ans", 0666, "new", 0, TReplaceResult::Replaced},
+      {"a file the user may not write", "art.ans", 0644, "new", 0, TReplaceResult::NotCreated},
+      {"a new file", "new.ans", 0, "new", 0, TReplaceResult::NotCreated},
+      {"a write that fails", "art.ans", 0666, std::string(100, 'n'), 20, TReplaceResult::NotWritten},
+  };
+  for (const auto& C : Cases) {
+    const std::string Name = Dir + "/" + C.Name;
+    if (C.Mode != 0) {
+      ASSERT_TRUE(WriteFileReplacing(Name, Old)) << C.Why;
+      ASSERT_EQ(chmod(Name.c_str(), C.Mode), 0) << C.Why;
+    }
+    const int Code = RunInChild([&] {
+      if (!DropToNobody()) return 99;
+      if (C.SizeLimit != 0 && !LimitFileSize(C.SizeLimit)) return 98;
+      return CodeOf(Replace(Name, C.Bytes));
+    });
+    EXPECT_EQ(Code, CodeOf(C.Expected)) << C.Why;
+    if (C.Expected == TReplaceResult::Replaced) {
+      EXPECT_EQ(ReadAll(Name), C.Bytes) << C.Why;
+    } else if (C.Expected == TReplaceResult::NotCreated && C.Mode != 0) {
+      EXPECT_EQ(ReadAll(Name), Old) << C.Why;
+    }
+    EXPECT_EQ(Listing(Dir), "art.ans ") << C.Why;
+  }
+}
+
+}  // namespace
