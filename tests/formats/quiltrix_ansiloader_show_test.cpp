@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ansi_trace.h"
-#include "console_rig.h"
 #include "quiltrix_ansiloader.h"
+#include "zConsole_Rig.h"
 
 using namespace quiltrix_ansiloader;
 using ansi_trace::Escaped;

@@ -8,12 +8,12 @@
 
 #include "TestFiles.h"
 #include "ansi_trace.h"
-#include "console_rig.h"
 #include "quiltrix_ansiloader.h"
 #include "test_images.h"
 #include "zANSI_Sauce.h"
 #include "zBlock_Loaders.h"
 #include "zBlock_Writers.h"
+#include "zConsole_Rig.h"
 
 using namespace zBlock;
 using namespace test_images;

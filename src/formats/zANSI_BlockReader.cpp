@@ -1,0 +1,58 @@
+#include "zANSI_BlockReader.h"
+
+namespace zANSI {
+
+namespace {
+
+constexpr uint8_t ReadOnly = 0;  // FileMode
+
+}  // namespace
+
+bool TBlockReader::Open(const std::string& FileName) {
+  zFileIO::AssignFile(F, FileName);
+  Fill = 0;
+  Pos = 0;
+  BackCount = 0;
+  AtEnd = !zFileIO::ResetFile(F, 1, ReadOnly);
+  return !AtEnd;
+}
+
+// A failed read ends the file like its end does: what was shown stays.
+bool TBlockReader::Refill() {
+  if (AtEnd) return false;
+  int32_t Count = 0;
+  if (!zFileIO::BlockReadFile(F, Buffer.data(), BlockSize, Count) || Count <= 0) {
+    AtEnd = true;
+    return false;
+  }
+  Fill = Count;
+  Pos = 0;
+  return true;
+}
+
+bool TBlockReader::Peek(char& Ch) {
+  if (BackCount > 0) {
+    Ch = Back[BackCount - 1];
+    return true;
+  }
+  if (Pos == Fill && !Refill()) return false;
+  Ch = Buffer[Pos];
+  return true;
+}
+
+bool TBlockReader::Take(char& Ch) {
+  if (BackCount > 0) {
+    Ch = Back[--BackCount];
+    return true;
+  }
+  if (!Peek(Ch)) return false;
+  ++Pos;
+  return true;
+}
+
+void TBlockReader::GiveBack(char First, char Second) {
+  Back = {Second, First};
+  BackCount = 2;
+}
+
+}  // namespace zANSI
