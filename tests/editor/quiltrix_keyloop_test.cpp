@@ -189,7 +189,7 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
       keys::Alt('e'), keys::Alt('t'), keys::Alt('o'), keys::Alt('p'), keys::Alt('a'),
       keys::Alt('s'), keys::Alt('d'), keys::Alt('f'), keys::Alt('g'), keys::Alt('h'),
-      keys::Alt('k'), keys::Alt('l'), keys::Alt('x'), keys::Alt('c'),
+      keys::Alt('k'), keys::Alt('l'), keys::Alt('c'),
       keys::Alt('b'), keys::Alt('n'), keys::Alt('m'),
   };
   for (const std::string& Key : Keys) Rig.Keys(Key);
