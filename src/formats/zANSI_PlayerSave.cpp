@@ -2,7 +2,7 @@
 // of the program is written with.
 #include "zANSI_Player.h"
 #include "zBlock_AnsiText.h"
-#include "zBlock_FileWrite.h"
+#include "zFileIO.h"
 
 namespace zANSI {
 
@@ -20,7 +20,7 @@ bool SaveScreenAnsi(const std::string& FileName, const m_Types::TConsoleImageRec
   std::string Out;
   zBlock::TStreamColours Colours;
   zBlock::AppendRows(Out, Image, SavedCells, zBlock::TColourCodes::Sgr, Colours);
-  return zBlock::WriteFileReplacing(FileName, Out);
+  return zFileIO::WriteFileReplacing(FileName, Out);
 }
 
 }  // namespace zANSI
