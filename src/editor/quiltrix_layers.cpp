@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "m_Output_Linux.h"
+#include "m_Output.h"
 #include "quiltrix_state.h"
 #include "zConsole.h"
 #include "zStrings.h"
@@ -20,24 +20,6 @@ bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
 
 bool IsPictureCell(int X, int Y) {
   return X >= 1 && X <= m_Types::ScreenColumns && Y >= 1 && Y <= m_Types::ShownLines;
-}
-
-// The terminal takes these as cursor moves when they come as text.
-bool IsCursorControl(char Ch) { return Ch == 8 || Ch == 10 || Ch == 13; }
-
-// One cell painted as an image window, so that its character is shown as a
-// glyph whatever it is; the cursor and the attribute come back.
-void PaintCell(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
-  TConsoleImageRec Cell{};
-  CellAt(Cell.Data, 1, 1) = TCharInfo{Attr, Ch};
-  Cell.X1 = X;
-  Cell.X2 = X;
-  Cell.Y1 = Y;
-  Cell.Y2 = Y;
-  Cell.CursorX = zConsole::WhereX();
-  Cell.CursorY = zConsole::WhereY();
-  Cell.CursorA = zConsole::GetTextAttr();
-  zConsole::RestoreScreen(Cell);
 }
 
 }  // namespace
@@ -75,12 +57,16 @@ TCharInfo LayerCellAt(uint8_t X, uint8_t Y) {
   return CellAt(LayerImages[CurLayer].Data, X, Y);
 }
 
+// Painted, not written as text: a picture's character 8, 10 or 13 is a
+// glyph, not a cursor move.
 void DrawCell(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
   LayerWriteChar(X, Y, Attr, Ch);
-  if (IsCursorControl(Ch))
-    PaintCell(X, Y, Attr, Ch);
-  else
-    zConsole::WriteXY(X, Y, Attr, std::string(1, Ch));
+  const uint8_t CursorX = zConsole::WhereX();
+  const uint8_t CursorY = zConsole::WhereY();
+  const uint8_t TextAttr = zConsole::GetTextAttr();
+  zConsole::Screen->PaintCells(X, Y, Attr, std::string(1, Ch));
+  zConsole::SetTextAttr(TextAttr);
+  zConsole::GotoXY(CursorX, CursorY);
 }
 
 void ShowImage(const TConsoleImageRec& Image) {
