@@ -6,6 +6,7 @@
 #include "m_Output.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
+#include "quiltrix_undo.h"
 #include "zConsole.h"
 #include "zFieldInput.h"
 #include "zMenuBox.h"
@@ -25,6 +26,7 @@ void ExitProgram() {
   MenuForm.reset();
   // A settings file that cannot be written never keeps the user in.
   (void)SaveSettings();
+  DeleteUndoFiles();
   zConsole::ResetConsole();
   Screen.reset();  // flushes and restores the terminal settings
   Keyboard.reset();

@@ -22,6 +22,9 @@ using zStrings::StrToLong;
 
 namespace {
 
+// The undo key.
+constexpr unsigned char CtrlZ = 26;
+
 // Undo weight of an F-key character.
 constexpr uint8_t FKeyWeight = 2;
 
@@ -126,7 +129,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltI, AltI},
     {scAltO, nullptr},          // Tick 20, OpenDocument
     {scAltP, nullptr},          // GrabTransparency
-    {scLeftBracket, nullptr},   // Undo
+    {scLeftBracket, Undo},
     {scAltA, nullptr},          // SelectColors
     {scAltS, nullptr},          // SaveLayerAs, then Modified := False
     {scAltD, nullptr},          // SelectDrawMode
@@ -173,6 +176,8 @@ void DispatchPlainKey(char Key) {
     CursorTab();
   } else if (K == 13) {
     CursorEnter();
+  } else if (K == CtrlZ) {
+    Undo();
   } else if (K >= 32 && K <= 126) {
     TypeKey();
   }

@@ -16,6 +16,9 @@ using m_Types::TConsoleImageRec;
 
 namespace {
 
+// The serial of the next layer made.
+uint32_t NextSerial = 1;
+
 bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
 
 bool IsPictureCell(int X, int Y) {
@@ -27,10 +30,12 @@ bool IsPictureCell(int X, int Y) {
 void InitLayers() {
   LayerImages.clear();
   LayerRecs.clear();
+  LayerSerials.clear();
   // Room for every layer up front: a reference into the store stays good
   // while layers are added.
   LayerImages.reserve(MaxLayers + 1);
   LayerRecs.reserve(MaxLayers + 1);
+  LayerSerials.reserve(MaxLayers + 1);
   LayerCount = 0;
   AddLayer("unused");
   LayerCount = 0;
@@ -41,6 +46,7 @@ void InitLayers() {
 void FreeLayers() {
   LayerImages = {};
   LayerRecs = {};
+  LayerSerials = {};
   SauceComments = {};
 }
 
@@ -98,6 +104,7 @@ bool AddLayer(const std::string& Name) {
   zConsole::BlankImage(Image);
   LayerRecs.push_back(Rec);
   LayerImages.push_back(Image);
+  LayerSerials.push_back(NextSerial++);
   ++LayerCount;
   return true;
 }
@@ -108,10 +115,13 @@ void DeleteLayer(uint8_t Layer) {
     zConsole::BlankImage(LayerImages[1]);
     zBlock::SetLayerName(LayerRecs[1], "Layer #1");
     LayerRecs[1].Index = 1;
+    // A fresh layer in the old one's place.
+    LayerSerials[1] = NextSerial++;
     return;
   }
   LayerImages.erase(LayerImages.begin() + Layer);
   LayerRecs.erase(LayerRecs.begin() + Layer);
+  LayerSerials.erase(LayerSerials.begin() + Layer);
   CurLayer = CurLayer > 1 ? CurLayer - 1 : 1;
   --LayerCount;
   ShowImage(LayerImages[CurLayer]);
@@ -143,10 +153,17 @@ void FlattenLayers() {
     MergeLayerDown(static_cast<uint8_t>(K));
     LayerImages.pop_back();
     LayerRecs.pop_back();
+    LayerSerials.pop_back();
   }
   LayerCount = 1;
   CurLayer = 1;
   ShowImage(LayerImages[1]);
+}
+
+uint8_t LayerOfSerial(uint32_t Serial) {
+  for (int K = 1; K <= LayerCount; ++K)
+    if (LayerSerials[K] == Serial) return static_cast<uint8_t>(K);
+  return 0;
 }
 
 void SaveLoopCursor() {

@@ -66,6 +66,9 @@ void CopyLayerTo(uint8_t Dest);
 // name and becomes the only and current layer, and is shown.
 void FlattenLayers();
 
+// The layer whose serial (LayerSerials) is Serial; 0 when it is gone.
+uint8_t LayerOfSerial(uint32_t Serial);
+
 // GrChar.SavedX, SavedY := GrChar.LoopX, LoopY; and back. They share the
 // bookmark of SaveCursor and RestoreCursor.
 void SaveLoopCursor();

@@ -3,6 +3,7 @@
 #include "m_Input.h"
 #include "m_Output.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_undo.h"
 #include "zMenuForm.h"
 
 namespace quiltrix {
@@ -13,6 +14,7 @@ std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
 
 std::vector<m_Types::TConsoleImageRec> LayerImages;
 std::vector<zBlock::TLayerRec> LayerRecs;
+std::vector<uint32_t> LayerSerials;
 m_Types::TConsoleImageRec ScratchImage;
 
 int8_t CurLayer;
@@ -57,6 +59,7 @@ void ResetEditorState() {
   LastTabCol = 1;
   Settings = DefaultSettings();
   UndoRing = TUndo{1, 1, 20};
+  ClearUndoMemory();
   OpenMenu = 0;
   MenuKey = 0;
   GrChar = TGrChar{};

@@ -104,9 +104,12 @@ extern std::unique_ptr<m_Input::TInput> Keyboard;
 extern std::unique_ptr<zMenuForm::TMenuForm> MenuForm;
 
 // The layer store: element k is layer k, 1..LayerCount; element 0 is a
-// spare that no edit touches. Both always hold LayerCount + 1 elements.
+// spare that no edit touches. All three always hold LayerCount + 1 elements.
 extern std::vector<m_Types::TConsoleImageRec> LayerImages;
 extern std::vector<zBlock::TLayerRec> LayerRecs;
+// The identity of each layer, given when it is made and kept while layers
+// around it come and go; never reused during a run.
+extern std::vector<uint32_t> LayerSerials;
 // The screen as some dialogs save it while they are open.
 extern m_Types::TConsoleImageRec ScratchImage;
 

@@ -1,14 +1,34 @@
-// The undo snapshots: edits add their weight before they change a layer.
+// The undo snapshots: edits add their weight before they change a layer;
+// at the limit the layer is written to the next undo file and kept in
+// memory, and the undo command puts the snapshots back, newest first.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "m_Types.h"
 
 namespace quiltrix {
 
-// Adds Weight for an edit of Layer, which still holds the picture as it was
-// before the edit.
+// Slot k's file: "undo" k ".ans" in Settings.Path (the current directory
+// when the path is '').
+std::string UndoFileName(uint8_t Slot);
+
+// Adds Weight for an edit of Layer, the current layer, which still holds
+// the picture as it was before the edit. At the limit, Layer is written to
+// the slot's file (every used row; a file that cannot be written is
+// skipped) and kept in memory with the current layer's serial.
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer);
+
+// Puts back the newest snapshot not yet put back whose layer still exists:
+// that layer becomes current, gets the image and is shown, and the
+// document is modified. Nothing when no snapshot is left.
+void Undo();
+
+// Forgets every snapshot in memory, for a new document; the files stay.
+void ClearUndoMemory();
+
+// Erases undo1.ans .. undo20.ans in Settings.Path.
+void DeleteUndoFiles();
 
 }  // namespace quiltrix
