@@ -17,21 +17,6 @@ namespace {
 
 using TImageCommand = std::function<void(TConsoleImageRec&, const TBlock&)>;
 
-// A picture of letters in three colours at (2, 2)-(6, 5), dots elsewhere.
-constexpr uint8_t Grey = 0x07;
-constexpr uint8_t Cyan = 0x03;
-constexpr uint8_t Yellow = 0x9E;  // yellow on blue, blinking
-const TLegend Colours = {{'.', Grey}, {'c', Cyan}, {'y', Yellow}, {'b', 0x70},
-                         {'W', 0x7F}, {'D', 0x78}, {'g', 0x97},
-                         {'e', 0x0E}, {'r', 0x4C}};
-
-TConsoleImageRec Sample() {
-  TConsoleImageRec Image = FilledImage('.', Grey);
-  PutRows(Image, 2, 2, {"abcde", "fghij"}, Cyan);
-  PutRows(Image, 2, 4, {"klmno", "pqrst"}, Yellow);
-  return Image;
-}
-
 struct ImageCase {
   const char* Name;
   TBlock Sel;
@@ -47,24 +32,9 @@ void RunCases(const std::vector<ImageCase>& Cases) {
     C.Command(Image, C.Sel);
     ExpectPicture(C.Chars, CharPicture(Image, 1, 1, 7, 6), C.Name);
     ExpectPicture(C.Attrs, AttrPicture(Image, 1, 1, 7, 6, Colours), C.Name);
-    // Nothing outside the picture changes.
-    TConsoleImageRec Outside = Image;
-    TConsoleImageRec OutsideBefore = Before;
-    for (int Y = 1; Y <= 6; ++Y)
-      for (int X = 1; X <= 7; ++X) {
-        m_Types::CellAt(Outside.Data, X, Y) = {0, 0};
-        m_Types::CellAt(OutsideBefore.Data, X, Y) = {0, 0};
-      }
-    EXPECT_EQ(Differences(Outside, OutsideBefore), "") << C.Name;
+    EXPECT_EQ(DifferencesOutside(Image, Before, 1, 1, 7, 6), "") << C.Name << ": outside";
   }
 }
-
-const std::vector<std::string> SampleChars = {
-    ".......", ".abcde.", ".fghij.", ".klmno.", ".pqrst.", ".......",
-};
-const std::vector<std::string> SampleAttrs = {
-    ".......", ".ccccc.", ".ccccc.", ".yyyyy.", ".yyyyy.", ".......",
-};
 
 TEST(BlockImage, ShouldOrderTheCornersOfASelection) {
   const TBlock Backwards = OrderedBlock({9, 7, 3, 2});

@@ -102,6 +102,41 @@ inline std::string Differences(const TConsoleImageRec& A, const TConsoleImageRec
   return Out;
 }
 
+// A picture of letters at (2, 2)-(6, 5) on dots: two rows in cyan, two in
+// blinking yellow on blue; and its legend.
+constexpr uint8_t Grey = 0x07;
+constexpr uint8_t Cyan = 0x03;
+constexpr uint8_t Yellow = 0x9E;
+inline const TLegend Colours = {{'.', Grey}, {'c', Cyan}, {'y', Yellow}, {'b', 0x70},
+                                {'W', 0x7F}, {'D', 0x78}, {'g', 0x97}, {'e', 0x0E},
+                                {'r', 0x4C}};
+
+inline TConsoleImageRec Sample() {
+  TConsoleImageRec Image = FilledImage('.', Grey);
+  PutRows(Image, 2, 2, {"abcde", "fghij"}, Cyan);
+  PutRows(Image, 2, 4, {"klmno", "pqrst"}, Yellow);
+  return Image;
+}
+
+// Columns 1-7 and rows 1-6 of Sample.
+inline const std::vector<std::string> SampleChars = {
+    ".......", ".abcde.", ".fghij.", ".klmno.", ".pqrst.", ".......",
+};
+inline const std::vector<std::string> SampleAttrs = {
+    ".......", ".ccccc.", ".ccccc.", ".yyyyy.", ".yyyyy.", ".......",
+};
+
+// Differences of the two images outside columns X1-X2 of rows Y1-Y2.
+inline std::string DifferencesOutside(TConsoleImageRec A, TConsoleImageRec B, int X1, int Y1,
+                                      int X2, int Y2) {
+  for (int Y = Y1; Y <= Y2; ++Y)
+    for (int X = X1; X <= X2; ++X) {
+      m_Types::CellAt(A.Data, X, Y) = {0, 0};
+      m_Types::CellAt(B.Data, X, Y) = {0, 0};
+    }
+  return Differences(A, B);
+}
+
 // ---- Keys
 
 // Keys as an xterm or the Linux console sends them.

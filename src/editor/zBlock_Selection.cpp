@@ -1,0 +1,44 @@
+#include "zBlock_Selection.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "zBlock_AnsiText.h"
+#include "zBlock_Image.h"
+#include "zDialogs.h"
+#include "zFileIO.h"
+
+namespace zBlock {
+
+namespace {
+
+constexpr char LineFeed[] = "\n";
+
+// The current directory, '' when it cannot be read.
+std::string CurrentDir() {
+  char Buf[PATH_MAX];
+  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
+}
+
+}  // namespace
+
+std::string SelectionText(const m_Types::TConsoleImageRec& Image, const TBlock& Sel) {
+  std::string Out;
+  TBlock Cut;
+  if (!BlockOnScreen(Sel, Cut)) return Out;
+  TStreamColours Colours;
+  AppendRows(Out, Image, {Cut.X1, Cut.X2, Cut.Y1, Cut.Y2}, TColourCodes::Sgr, Colours, LineFeed,
+             true);
+  return Out;
+}
+
+void SaveSelection(const m_Types::TConsoleImageRec& Image) {
+  const std::string FileName =
+      zDialogs::BrowseSaveFile(" Save Selection ", "selection.ans", CurrentDir(), "*.ans");
+  if (FileName.empty()) return;
+  if (!zFileIO::WriteFileReplacing(FileName, SelectionText(Image, Block)))
+    zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");
+}
+
+}  // namespace zBlock
