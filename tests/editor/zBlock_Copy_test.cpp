@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ScreenKeys.h"
+#include "TempDir.h"
 #include "zBlock_Image.h"
 #include "zBlock_Keys.h"
 #include "zBlock_Mode.h"
@@ -195,6 +196,47 @@ TEST(BlockCopy, ShouldOnlyMoveTheBlockOnAnExtendedKey) {
     EXPECT_FALSE(Copy.RanOut) << Key.Name;
     EXPECT_EQ(Differences(Copy.Image, Stamped), "") << "copy, " << Key.Name;
   }
+}
+
+struct PlaceCase {
+  const char* Name;
+  std::string Keys;
+  bool Result;
+  std::vector<std::string> Picture;  // columns 4-8, rows 4-7
+};
+
+TEST(BlockCopy, ShouldPlaceTheBlockOverAPictureFromAFile) {
+  TTempDir Dir;
+  ASSERT_TRUE(Dir.Ok());
+  const std::string Name = Dir.Path("picture.ans");
+  PutFile(Name, "XYZ\r\nUVW\r\n");
+  const PlaceCase Cases[] = {
+      // The block starts at (5, 5); the loaded cells under it go to (5, 5).
+      {"Home, PgUp, Enter", Home + PgUp + Enter, true,
+       {"     ", " XY  ", " UV  ", "     "}},
+      {"Right, Enter: nothing loaded there", Right + Enter, true,
+       {"     ", " ..  ", " ..  ", "     "}},
+      {"Esc", Home + PgUp + Esc, false, {"     ", "     ", "     ", "     "}},
+  };
+  for (const PlaceCase& C : Cases) {
+    ScreenKeys Rig;
+    ResetBlockState();
+    Rig.Press(C.Keys);
+    Block = {5, 5, 6, 6};
+    TConsoleImageRec Image = FilledImage(' ', Grey);
+    EXPECT_EQ(PlaceBlockFromFile(Name, Image), C.Result) << C.Name;
+    EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Name;
+    std::vector<std::string> Picture = CharPicture(Image, 4, 4, 8, 7);
+    // Cells the file never wrote hold #0: shown here as ".".
+    for (int Y = 5; Y <= 6; ++Y)
+      for (int X = 5; X <= 6; ++X)
+        if (m_Types::CellAt(Image.Data, X, Y).Ch == 0) Picture[Y - 4][X - 4] = '.';
+    ExpectPicture(C.Picture, Picture, C.Name);
+  }
+  ScreenKeys Rig;
+  Rig.Press("");
+  TConsoleImageRec Image = FilledImage(' ', Grey);
+  EXPECT_FALSE(PlaceBlockFromFile(Dir.Path("missing.ans"), Image));
 }
 
 }  // namespace
