@@ -10,6 +10,8 @@
 #include "quiltrix_state.h"
 #include "quiltrix_typing.h"
 #include "quiltrix_undo.h"
+#include "zBlock_Mode.h"
+#include "zBlock_State.h"
 #include "zConsole.h"
 #include "zFieldInput.h"
 #include "zStrings.h"
@@ -27,6 +29,8 @@ constexpr unsigned char CtrlZ = 26;
 
 // Undo weight of an F-key character.
 constexpr uint8_t FKeyWeight = 2;
+// Undo weight of a command that may change the whole layer.
+constexpr uint8_t CommandWeight = 20;
 
 // A wait in select(2) that outlasts any session; it ends early for a key or
 // for the end of input.
@@ -105,6 +109,17 @@ void GoToLayer() {
   ShowCurrentLayer();
 }
 
+// Alt-B: block mode on the current layer; a command run there marks the
+// document and shows the layer.
+void AltB() {
+  Tick(CommandWeight);
+  zBlock::BlockFontFile = GrChar.FontFile;
+  if (zBlock::BlockMode(LayerImages[CurLayer], GrChar.Attr, GrChar.CharSet)) {
+    MarkModified();
+    ShowCurrentLayer();
+  }
+}
+
 // F1..F10: character Key - F1 + 1 of the current set.
 void FunctionKey(uint8_t Scan) {
   Tick(FKeyWeight);
@@ -142,7 +157,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltZ, AltZ},             // and RedrawBottomRow when it is now off
     {scAltX, ExitProgram},
     {scAltC, nullptr},          // SelectCharset
-    {scAltB, nullptr},          // Tick 20, BlockMode
+    {scAltB, AltB},
     {scAltN, nullptr},          // Tick 20, InsertLine, Show, Mark
     {scAltM, nullptr},          // Tick 20, DeleteLine, Show, Mark
     {scHome, CursorHome},

@@ -190,7 +190,9 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
       keys::Alt('e'), keys::Alt('t'), keys::Alt('o'), keys::Alt('p'), keys::Alt('a'),
       keys::Alt('s'), keys::Alt('d'), keys::Alt('f'), keys::Alt('g'), keys::Alt('h'),
       keys::Alt('k'), keys::Alt('l'), keys::Alt('c'),
-      keys::Alt('b'), keys::Alt('n'), keys::Alt('m'),
+      keys::Alt('n'), keys::Alt('m'),
+      // Block mode, left at once with Esc.
+      keys::Alt('b') + "\x1B",
   };
   for (const std::string& Key : Keys) Rig.Keys(Key);
   EXPECT_EQ(std::memcmp(&Before, &LayerImages[1], sizeof Before), 0);
