@@ -23,10 +23,10 @@ std::string GlyphRecord(const m_Types::TConsoleImageRec& Image, const TBlock& Se
 
 enum class TGlyphFontCheck {
   Fits,
-  NotFontFile,   // no TheDraw file header, or no font with a valid signature
-  NotOneFont,    // the file holds more than one font
-  NoGlyphFont,   // the font is an outline font, or of no known type
-  TooLarge,      // the glyph block would pass 65535 bytes
+  NotFontFile,  // no TheDraw file header, or no font with a valid signature
+  NotOneFont,   // the file holds more than one font
+  NoGlyphFont,  // the font is an outline font, or of no known type
+  TooLarge,     // the glyph block would pass 65535 bytes
 };
 
 // Whether the font file held in Bytes takes a glyph of Sel's size: it must

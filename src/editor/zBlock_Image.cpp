@@ -120,9 +120,7 @@ void BlockBox(TConsoleImageRec& Image, const TBlock& Sel, const std::string& Cha
 
 void FillBlock(TConsoleImageRec& Image, const TBlock& Sel, uint8_t Mode, uint8_t Attr, char Ch) {
   switch (Mode) {
-    case fmAttribute:
-      ForEachCell(Image, Sel, [Attr](TCharInfo& C) { C.Attr = Attr; });
-      break;
+    case fmAttribute: ForEachCell(Image, Sel, [Attr](TCharInfo& C) { C.Attr = Attr; }); break;
     case fmForeground:
       ForEachCell(Image, Sel, [Attr](TCharInfo& C) {
         C.Attr = static_cast<uint8_t>((C.Attr & 0xF0) | (Attr & 0x0F));
@@ -133,14 +131,11 @@ void FillBlock(TConsoleImageRec& Image, const TBlock& Sel, uint8_t Mode, uint8_t
         C.Attr = static_cast<uint8_t>((Attr & 0xF0) | (C.Attr & 0x0F));
       });
       break;
-    case fmCharacter:
-      ForEachCell(Image, Sel, [Ch](TCharInfo& C) { C.Ch = Ch; });
-      break;
+    case fmCharacter: ForEachCell(Image, Sel, [Ch](TCharInfo& C) { C.Ch = Ch; }); break;
     case fmCharAndAttr:
       ForEachCell(Image, Sel, [Attr, Ch](TCharInfo& C) { C = {Attr, Ch}; });
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -149,7 +144,8 @@ void BlockFlipX(TConsoleImageRec& Image, const TBlock& Sel) {
   if (!BlockOnScreen(Sel, R)) return;
   const TConsoleImageRec Old = Image;
   for (int Y = R.Y1; Y <= R.Y2; ++Y)
-    for (int X = R.X1; X <= R.X2; ++X) Cell(Image, X, Y) = m_Types::CellAt(Old.Data, R.X2 - X + R.X1, Y);
+    for (int X = R.X1; X <= R.X2; ++X)
+      Cell(Image, X, Y) = m_Types::CellAt(Old.Data, R.X2 - X + R.X1, Y);
 }
 
 void BlockFlipY(TConsoleImageRec& Image, const TBlock& Sel) {
@@ -157,7 +153,8 @@ void BlockFlipY(TConsoleImageRec& Image, const TBlock& Sel) {
   if (!BlockOnScreen(Sel, R)) return;
   const TConsoleImageRec Old = Image;
   for (int Y = R.Y1; Y <= R.Y2; ++Y)
-    for (int X = R.X1; X <= R.X2; ++X) Cell(Image, X, Y) = m_Types::CellAt(Old.Data, X, R.Y2 - Y + R.Y1);
+    for (int X = R.X1; X <= R.X2; ++X)
+      Cell(Image, X, Y) = m_Types::CellAt(Old.Data, X, R.Y2 - Y + R.Y1);
 }
 
 void DrawImageLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, uint8_t Attr,

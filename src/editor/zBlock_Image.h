@@ -34,11 +34,11 @@ void BlockBox(m_Types::TConsoleImageRec& Image, const TBlock& Sel, const std::st
 
 // Fill modes, the numbers of the " Fill Mode " list.
 constexpr uint8_t fmNone = 0;
-constexpr uint8_t fmAttribute = 1;   // attribute := Attr
-constexpr uint8_t fmForeground = 2;  // the low four bits from Attr
-constexpr uint8_t fmBackground = 3;  // the high four bits (background, blink) from Attr
-constexpr uint8_t fmCharacter = 4;   // character := Ch
-constexpr uint8_t fmCharAndAttr = 5; // both
+constexpr uint8_t fmAttribute = 1;    // attribute := Attr
+constexpr uint8_t fmForeground = 2;   // the low four bits from Attr
+constexpr uint8_t fmBackground = 3;   // the high four bits (background, blink) from Attr
+constexpr uint8_t fmCharacter = 4;    // character := Ch
+constexpr uint8_t fmCharAndAttr = 5;  // both
 
 // Every cell of the rectangle changed by Mode; fmNone and any other number
 // change nothing.

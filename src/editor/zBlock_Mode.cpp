@@ -92,19 +92,31 @@ void StartSubmode() {
 }
 
 // Runs the command of Key on Work; false when Key names none.
-bool RunCommand(char Key, TConsoleImageRec& Work) {
-  switch (Key) {
-    case '3': Block3D(Work, Block); break;
-    case 'B': case 'b': BlockBox(Work, Block, BoxCharSet, BoxSetNumber, BlockAttr); break;
-    case 'C': case 'c': StartSubmode(); BlockCopy(Work); break;
-    case 'E': case 'e': BlockErase(Work, Block); break;
-    case 'F': case 'f': BlockFill(Work); break;
-    case 'L': case 'l': BlockLine(Work); break;
-    case 'M': case 'm': StartSubmode(); BlockMove(Work); break;
-    case 'R': case 'r': BlockCircleCommand(Work); break;
-    case 'X': case 'x': BlockFlipX(Work, Block); break;
-    case 'Y': case 'y': BlockFlipY(Work, Block); break;
-    default: return false;
+bool RunCommand(const TBlockKey& Key, TConsoleImageRec& Work) {
+  if (IsCommandKey(Key, '3')) {
+    Block3D(Work, Block);
+  } else if (IsCommandKey(Key, 'B')) {
+    BlockBox(Work, Block, BoxCharSet, BoxSetNumber, BlockAttr);
+  } else if (IsCommandKey(Key, 'C')) {
+    StartSubmode();
+    BlockCopy(Work);
+  } else if (IsCommandKey(Key, 'E')) {
+    BlockErase(Work, Block);
+  } else if (IsCommandKey(Key, 'F')) {
+    BlockFill(Work);
+  } else if (IsCommandKey(Key, 'L')) {
+    BlockLine(Work);
+  } else if (IsCommandKey(Key, 'M')) {
+    StartSubmode();
+    BlockMove(Work);
+  } else if (IsCommandKey(Key, 'R')) {
+    BlockCircleCommand(Work);
+  } else if (IsCommandKey(Key, 'X')) {
+    BlockFlipX(Work, Block);
+  } else if (IsCommandKey(Key, 'Y')) {
+    BlockFlipY(Work, Block);
+  } else {
+    return false;
   }
   return true;
 }
@@ -127,7 +139,7 @@ bool BlockMode(TConsoleImageRec& Image, uint8_t Attr, uint8_t CharSetNo) {
     }
     if (Key.Key == KeyEsc) break;
     // One command per visit.
-    if (RunCommand(Key.Key, Work)) {
+    if (RunCommand(Key, Work)) {
       Result = true;
       break;
     }

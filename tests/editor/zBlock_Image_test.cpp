@@ -338,7 +338,9 @@ TEST(BlockImage, ShouldWriteOnlyCellsOnTheScreen) {
        }},
       {"draft", [](TConsoleImageRec& I, const TBlock&) { BlockCircleDraft(-40, 20, 120, I); }},
       {"drop",
-       [](TConsoleImageRec& I, const TBlock& S) { DropBlock(I, Sample(), S, {70, 20, 0, 0}, false); }},
+       [](TConsoleImageRec& I, const TBlock& S) {
+         DropBlock(I, Sample(), S, {70, 20, 0, 0}, false);
+       }},
   };
   for (const auto& [Name, Command] : Commands) {
     TConsoleImageRec Image = FilledImage('.', Grey);
@@ -358,9 +360,13 @@ TEST(BlockImage, ShouldDropTheSourceCellsOverOrUnder) {
     std::vector<std::string> Attrs;
   };
   const DropCase Cases[] = {
-      {"over", false, {"      ", " ab   ", " cdab ", "   cd "}, {"......", ".cc...", ".cccc.", "...cc."}},
+      {"over", false,
+       {"      ", " ab   ", " cdab ", "   cd "},
+       {"......", ".cc...", ".cccc.", "...cc."}},
       // A blank and a #0 take the block; "X" stays.
-      {"under", true, {"      ", " ab   ", " cdXb ", "   cd "}, {"......", ".cc...", ".ccrc.", "...cc."}},
+      {"under", true,
+       {"      ", " ab   ", " cdXb ", "   cd "},
+       {"......", ".cc...", ".ccrc.", "...cc."}},
   };
   for (const DropCase& C : Cases) {
     TConsoleImageRec Result = Source;

@@ -128,12 +128,14 @@ TEST(BlockMode, ShouldDrawALineAlongEitherDiagonal) {
   const LineCase Cases[] = {
       {"T: anchor to cursor", 2, 2, Times(4, Right) + Times(2, Down) + "L" + PickStar + "t",
        {"........", ".*......", "..**....", "....**..", "........"}},
-      {"B: lower left to upper right", 2, 2, Times(4, Right) + Times(2, Down) + "l" + PickStar + "B",
+      {"B: lower left to upper right", 2, 2,
+       Times(4, Right) + Times(2, Down) + "l" + PickStar + "B",
        {"........", "....**..", "..**....", ".*......", "........"}},
       // Drawn up-left, "T" still runs from the anchor.
       {"T on a selection drawn up-left", 6, 4, Times(4, Left) + Times(2, Up) + "L" + PickStar + "T",
        {"........", ".**.....", "...**...", ".....*..", "........"}},
-      {"keys before T are ignored", 2, 2, Times(4, Right) + Times(2, Down) + "L" + PickStar + "xq3T",
+      {"keys before T are ignored", 2, 2,
+       Times(4, Right) + Times(2, Down) + "L" + PickStar + "xq3T",
        {"........", ".*......", "..**....", "....**..", "........"}},
       {"Esc in the line prompt", 2, 2, Times(4, Right) + "L" + PickStar + Esc,
        {"........", "........", "........", "........", "........"}},
@@ -151,7 +153,8 @@ TEST(BlockMode, ShouldDrawALineAlongEitherDiagonal) {
 
 TEST(BlockMode, ShouldDrawTheCircleOfTheSelection) {
   const TConsoleImageRec Blank = FilledImage(' ', Grey);
-  const TModeRun Run = RunBlockMode(Times(10, Right) + Times(7, Down) + "r" + PickStar, 20, 2, Blank);
+  const TModeRun Run =
+      RunBlockMode(Times(10, Right) + Times(7, Down) + "r" + PickStar, 20, 2, Blank);
   EXPECT_TRUE(Run.Result);
   TConsoleImageRec Expected = Blank;
   BlockCircle(20, 2, 30, 9, DrawAttr, Expected, '*');
@@ -173,9 +176,10 @@ TEST(BlockMode, ShouldKeepTheSelectionOnTheScreen) {
     uint8_t CursorX, CursorY;      // the moving corner, where the cursor ends
   };
   const EdgeCase Cases[] = {
-      {"Left and Up stop at the top-left cell", 2, 2, Times(3, Left) + Times(3, Up) + "e", 1, 1, 2, 2, 1, 1},
-      {"Right and Down stop at the bottom-right cell", 79, 24, Times(3, Right) + Times(3, Down) + "e",
-       79, 24, 80, 25, 80, 25},
+      {"Left and Up stop at the top-left cell", 2, 2, Times(3, Left) + Times(3, Up) + "e", 1, 1,
+       2, 2, 1, 1},
+      {"Right and Down stop at the bottom-right cell", 79, 24,
+       Times(3, Right) + Times(3, Down) + "e", 79, 24, 80, 25, 80, 25},
       {"Home", 5, 3, Home + "e", 1, 3, 5, 3, 1, 3},
       {"End", 75, 3, End + "e", 75, 3, 80, 3, 80, 3},
       {"PgUp", 5, 4, PgUp + "e", 5, 1, 5, 4, 5, 1},
@@ -264,8 +268,8 @@ TEST(BlockMode, ShouldLoadTheBoxCharactersOfSetsOneToTen) {
 
 TEST(BlockMode, ShouldFrameWithTheSetGivenToBlockMode) {
   const TModeRun Run = RunBlockMode(Times(3, Right) + Times(2, Down) + "B", 2, 2, Sample(), 5);
-  ExpectPicture({".......", ".█▀▀█e.", ".▌gh▐j.", ".█▄▄█o."}, CharPicture(Run.Image, 1, 1, 7, 4),
-                "set 5");
+  ExpectPicture({".......", ".█▀▀█e.", ".▌gh▐j.", ".█▄▄█o."},
+                CharPicture(Run.Image, 1, 1, 7, 4), "set 5");
 }
 
 }  // namespace
