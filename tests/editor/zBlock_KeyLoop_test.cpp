@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorRig.h"
+#include "TempDir.h"
 #include "quiltrix_keyloop.h"
 #include "quiltrix_state.h"
 #include "zBlock_State.h"
@@ -16,6 +17,8 @@ const std::string Esc = "\x1B";
 class BlockKey : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(Dir.Ok());
+    Settings.Path = Dir.Name();  // Alt-B's undo snapshot goes there
     zBlock::ResetBlockState();
     EditorRig::GoTo(1, 1);
     Rig.Keys("abcd");
@@ -23,6 +26,7 @@ class BlockKey : public ::testing::Test {
     EditorRig::GoTo(2, 1);
   }
   EditorRig Rig;
+  TTempDir Dir;
 };
 
 TEST_F(BlockKey, ShouldLeaveTheLayerAsItWasOnEsc) {
@@ -34,6 +38,8 @@ TEST_F(BlockKey, ShouldLeaveTheLayerAsItWasOnEsc) {
 
 TEST_F(BlockKey, ShouldRunTheCommandOnTheCurrentLayer) {
   Rig.Keys(AltB + keys::Right + "e");
+  // The snapshot is taken before block mode changes the layer.
+  EXPECT_NE(FileText(Dir.Path("undo1.ans")).find("abcd"), std::string::npos);
   EXPECT_EQ(EditorRig::LayerText(1, 1, 4), "a  d");
   EXPECT_EQ(EditorRig::ScreenText(1, 1, 4), "a  d");
   EXPECT_TRUE(Modified);
