@@ -1,0 +1,195 @@
+// Helpers for the side-tool tests, beside the screen + keys fixture: keys
+// typed in stages (a notice box drops the keys typed ahead of it), every
+// extended key a terminal sends, and a fresh working directory.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "m_Input.h"
+#include "m_Types.h"
+#include "zCodePage437.h"
+#include "zConsole.h"
+
+// ---- Keys
+
+namespace ToolKeys {
+
+inline const std::string Enter = "\r";
+inline const std::string Esc = "\x1B";
+inline const std::string Tab = "\t";
+inline const std::string Up = "\x1B[A";
+inline const std::string Down = "\x1B[B";
+inline const std::string CtrlY = "\x19";  // empties a field
+
+// The open browser: the N-th file of its list (1 the first).
+inline std::string PickFile(int N) {
+  std::string Keys;
+  for (int I = 1; I < N; ++I) Keys += Down;
+  return Keys + Enter;
+}
+// The save browser: the name line reached by Tab, Tab; Name typed over the
+// default one, or the default taken when Name is empty.
+inline std::string SaveAs(const std::string& Name = "") {
+  return Tab + Tab + (Name.empty() ? "" : CtrlY + Name) + Enter;
+}
+
+// One extended key as a terminal sends it.
+struct TExtendedKey {
+  std::string Name;
+  std::string Bytes;
+  int Scan;
+};
+
+// Every extended key the key reader gives.
+inline std::vector<TExtendedKey> EveryExtendedKey() {
+  std::vector<TExtendedKey> Keys = {
+      {"Up", "\x1B[A", 72},          {"Down", "\x1B[B", 80},        {"Right", "\x1B[C", 77},
+      {"Left", "\x1B[D", 75},        {"Home", "\x1B[1~", 71},       {"End", "\x1B[4~", 79},
+      {"PgUp", "\x1B[5~", 73},       {"PgDn", "\x1B[6~", 81},       {"Ins", "\x1B[2~", 82},
+      {"Del", "\x1B[3~", 83},        {"F1", "\x1BOP", 59},          {"F2", "\x1BOQ", 60},
+      {"F3", "\x1BOR", 61},          {"F4", "\x1BOS", 62},          {"F5", "\x1B[15~", 63},
+      {"F6", "\x1B[17~", 64},        {"F7", "\x1B[18~", 65},        {"F8", "\x1B[19~", 66},
+      {"F9", "\x1B[20~", 67},        {"F10", "\x1B[21~", 68},       {"F11", "\x1B[23~", 133},
+      {"F12", "\x1B[24~", 134},      {"Shift-F3", "\x1B[25~", 86},  {"Shift-F4", "\x1B[26~", 87},
+      {"Shift-F5", "\x1B[28~", 88},  {"Shift-F6", "\x1B[29~", 89},  {"Shift-F7", "\x1B[31~", 90},
+      {"Shift-F8", "\x1B[32~", 91},  {"Shift-F9", "\x1B[33~", 92},  {"Shift-F10", "\x1B[34~", 93},
+      {"Ctrl-Left", "\x1B[1;5D", 115}, {"Ctrl-Right", "\x1B[1;5C", 116},
+  };
+  static const std::string AltChars = "qwertyuiopasdfghjklzxcvbnm1234567890-=";
+  for (char Ch : AltChars) Keys.push_back({std::string("Alt-") + Ch, "\x1B" + std::string(1, Ch), 0});
+  return Keys;
+}
+
+}  // namespace ToolKeys
+
+// ---- Keys in stages
+
+// The keys of each later stage reach the program once the keys before them
+// have run out, at the moment the program waits for another key: the Esc
+// that the end of the keys gives answers that wait (it closes a notice box,
+// which drops the keys typed ahead of it). When the last stage runs out, the
+// test fails, or, with KeepScreen, the screen is kept for Show and the
+// program unwinds on the Esc it then reads. Make it after the fixture's
+// first keys are pressed.
+class TKeyStages {
+ public:
+  enum class TAtEnd { Fail, KeepScreen };
+
+  explicit TKeyStages(std::vector<std::string> Later = {}, TAtEnd AtEnd = TAtEnd::Fail)
+      : First(zConsole::Keyboard), AtEnd(AtEnd) {
+    for (const std::string& Keys : Later) {
+      int Ends[2] = {-1, -1};
+      EXPECT_EQ(pipe(Ends), 0);
+      EXPECT_EQ(write(Ends[1], Keys.data(), Keys.size()), static_cast<ssize_t>(Keys.size()));
+      close(Ends[1]);
+      Fds.push_back(Ends[0]);
+      Readers.push_back(
+          std::make_unique<m_Input::TInput>(Ends[0], zCodePage437::TEncodingMode::CodePage437));
+    }
+    First->SetEndOfInputHandler([this] { NextStage(); });
+    for (auto& Reader : Readers) Reader->SetEndOfInputHandler([this] { NextStage(); });
+  }
+  ~TKeyStages() {
+    EXPECT_EQ(Used, Readers.size()) << "keys of a later stage were never read";
+    zConsole::Keyboard = First;
+    Readers.clear();
+    for (int Fd : Fds) close(Fd);
+  }
+  TKeyStages(const TKeyStages&) = delete;
+  TKeyStages& operator=(const TKeyStages&) = delete;
+
+  // The last stage ran out.
+  bool Ended() const { return EndSeen; }
+  // Paints the screen kept when the last stage ran out.
+  void Show() const {
+    ASSERT_TRUE(EndSeen) << "the program never waited for a key after the last one";
+    zConsole::RestoreScreen(Kept);
+  }
+
+ private:
+  void NextStage() {
+    if (Used < Readers.size()) {
+      zConsole::Keyboard = Readers[Used++].get();
+      return;
+    }
+    if (EndSeen) return;
+    EndSeen = true;
+    zConsole::SaveScreen(Kept);
+    if (AtEnd == TAtEnd::Fail) ADD_FAILURE() << "the program ran out of keys";
+  }
+
+  m_Input::TInput* First;
+  TAtEnd AtEnd;
+  std::vector<std::unique_ptr<m_Input::TInput>> Readers;
+  std::vector<int> Fds;
+  std::size_t Used = 0;
+  bool EndSeen = false;
+  m_Types::TConsoleImageRec Kept{};
+};
+
+// ---- Files
+
+// A fresh directory, made the current one; removed with everything in it
+// at the end, and the old current directory back. Its path ends in "/".
+class TWorkDir {
+ public:
+  TWorkDir() {
+    char Buf[PATH_MAX];
+    Before = getcwd(Buf, sizeof Buf) ? Buf : "";
+    std::string Pattern = (std::filesystem::temp_directory_path() / "tools-XXXXXX").string();
+    EXPECT_NE(mkdtemp(Pattern.data()), nullptr);
+    std::error_code Ignored;
+    Root = std::filesystem::canonical(Pattern, Ignored).string() + "/";
+    EXPECT_EQ(chdir(Root.c_str()), 0);
+  }
+  ~TWorkDir() {
+    EXPECT_EQ(chdir(Before.c_str()), 0);
+    std::error_code Ignored;
+    std::filesystem::remove_all(Root, Ignored);
+  }
+  TWorkDir(const TWorkDir&) = delete;
+  TWorkDir& operator=(const TWorkDir&) = delete;
+
+  const std::string& Path() const { return Root; }
+  std::string Path(const std::string& Name) const { return Root + Name; }
+
+  std::string Write(const std::string& Name, const std::vector<uint8_t>& Bytes) const {
+    const std::string Full = Path(Name);
+    std::ofstream Out(Full, std::ios::binary | std::ios::trunc);
+    Out.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    EXPECT_TRUE(Out.good()) << Full;
+    return Full;
+  }
+  std::vector<uint8_t> Read(const std::string& Name) const {
+    std::ifstream In(Path(Name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  }
+  bool Exists(const std::string& Name) const { return std::filesystem::exists(Path(Name)); }
+  // The names in the directory, sorted, as one line.
+  std::string Listing() const {
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Root))
+      Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    std::string Line;
+    for (const std::string& Name : Names) Line += (Line.empty() ? "" : " ") + Name;
+    return Line;
+  }
+
+ private:
+  std::string Before;
+  std::string Root;
+};
