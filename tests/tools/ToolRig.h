@@ -77,13 +77,13 @@ inline std::vector<TExtendedKey> EveryExtendedKey() {
 
 // ---- Keys in stages
 
-// The keys of each later stage reach the program once the keys before them
-// have run out, at the moment the program waits for another key: the Esc
-// that the end of the keys gives answers that wait (it closes a notice box,
-// which drops the keys typed ahead of it). When the last stage runs out, the
-// test fails, or, with KeepScreen, the screen is kept for Show and the
-// program unwinds on the Esc it then reads. Make it after the fixture's
-// first keys are pressed.
+// A notice box drops the keys typed ahead of it once it has its key: the
+// keys after it go in a later stage. A stage ends with the key that closes
+// the notice, so the notice finds the end of that stage's keys, and the
+// keys of the next stage are read from then on. When the last stage runs
+// out, the test fails, or, with KeepScreen, the screen is kept for Show and
+// the program unwinds on the Esc it then reads. Make it after the
+// fixture's first keys are pressed.
 class TKeyStages {
  public:
   enum class TAtEnd { Fail, KeepScreen };
