@@ -155,8 +155,9 @@ void Merge() {
   ClearPromptRow(HintAttr);
   const std::string File = FontoriumOpenFile(" Select Font ", FontoriumDir, "*.tdf");
   if (File.empty() || !FontoriumInfoBox(zDialogs::ibQuestion, " Caution ", "Are you sure")) return;
+  // Refused for a file without fonts and for the open file itself.
   if (!zTDF::AppendFontsFrom(File)) {
-    ShowError(WriteError);
+    ShowError(LoadError);
     return;
   }
   // The last font is now one of those appended.
@@ -165,13 +166,13 @@ void Merge() {
 
 void Export() {
   const std::string File = FontoriumSaveFile(
-      " Save Font As... ", NameForFile(ListedName(WorkIndex)) + ".tdf", SaveDir, "*.tdf");
+      " Save Font As... ", NameForFile(StoredName(WorkIndex)) + ".tdf", SaveDir, "*.tdf");
   if (!File.empty() && !zTDF::ExportCurrentFont(File)) ShowError(WriteError);
 }
 
 void SaveScreenAs() {
   const std::string File = FontoriumSaveFile(
-      " Save Screen ", NameForFile(ListedName(WorkIndex)) + ".ans", SaveDir, "*.ans");
+      " Save Screen ", NameForFile(StoredName(WorkIndex)) + ".ans", SaveDir, "*.ans");
   if (File.empty()) return;
   SaveScreen(WorkImage);
   if (!SaveWorkArea(File, WorkImage)) ShowError(WriteError);

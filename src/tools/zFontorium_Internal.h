@@ -21,8 +21,9 @@ void DrawWorkshop();
 // Acts on one key of the loop. Enter sets Chosen.
 void RunWorkshopKey(const zToolKeys::TWholeKey& Key, bool& Chosen);
 
-// The name of font Index of the list as the screen shows it; '' for an
-// Index outside the list.
+// The name of font Index of the list as stored, and as the screen shows
+// it; '' for an Index outside the list.
+std::string StoredName(int16_t Index);
 std::string ListedName(int16_t Index);
 
 // A notice in the workshop's " Error " box.

@@ -66,10 +66,12 @@ void RecolourWork(uint8_t Attr, TKeep Keep) {
 
 }  // namespace
 
-std::string ListedName(int16_t Index) {
+std::string StoredName(int16_t Index) {
   if (Index < 1 || Index > static_cast<int>(zTDF::Fonts.size())) return "";
-  return ShownName(zTDF::Fonts[static_cast<std::size_t>(Index - 1)].Name);
+  return zTDF::Fonts[static_cast<std::size_t>(Index - 1)].Name;
 }
+
+std::string ListedName(int16_t Index) { return ShownName(StoredName(Index)); }
 
 void DrawWorkshop() {
   zTDF::SelectFont(static_cast<uint8_t>(WorkIndex));

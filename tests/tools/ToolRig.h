@@ -28,7 +28,7 @@
 namespace ToolKeys {
 
 inline const std::string Enter = "\r";
-inline const std::string Esc = "\x1B";
+inline const std::string Esc = "\x1B";  // last, or before a byte that is no letter or digit
 inline const std::string Tab = "\t";
 inline const std::string Up = "\x1B[A";
 inline const std::string Down = "\x1B[B";
