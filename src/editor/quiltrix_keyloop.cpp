@@ -5,6 +5,7 @@
 #include "quiltrix_charsets.h"
 #include "quiltrix_cursor.h"
 #include "quiltrix_exit.h"
+#include "quiltrix_fontworkshop.h"
 #include "quiltrix_glyphs.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
@@ -63,6 +64,13 @@ void AltW() { GrChar.Attr = NextBackground(GrChar.Attr); }
 void AltI() { GrChar.Attr = SwapAttrHalves(GrChar.Attr); }
 void AltR() { ShowRuler = !ShowRuler; }
 void AltZ() { ShowStatusBar = !ShowStatusBar; }
+
+// The workshop takes the whole screen: the layer comes back with its cursor
+// and attribute.
+void AltF() {
+  RunFontWorkshop();
+  RestoreScreen(LayerImages[CurLayer]);
+}
 
 // The colour of the picture under the cursor, not what the status bar or
 // the ruler show there.
@@ -148,7 +156,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltA, nullptr},          // SelectColors
     {scAltS, nullptr},          // SaveLayerAs, then Modified := False
     {scAltD, nullptr},          // SelectDrawMode
-    {scAltF, nullptr},          // RunFontWorkshop, then RestoreScreen
+    {scAltF, AltF},
     {scAltG, nullptr},          // Tick 20, GlobalCommands, Mark, Show
     {scAltH, nullptr},          // ShowHelp between SaveCursor and RestoreCursor
     {scAltJ, GoToLayer},

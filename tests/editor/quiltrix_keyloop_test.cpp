@@ -188,7 +188,7 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
   const std::string Keys[] = {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
       keys::Alt('e'), keys::Alt('t'), keys::Alt('o'), keys::Alt('p'), keys::Alt('a'),
-      keys::Alt('s'), keys::Alt('d'), keys::Alt('f'), keys::Alt('g'), keys::Alt('h'),
+      keys::Alt('s'), keys::Alt('d'), keys::Alt('g'), keys::Alt('h'),
       keys::Alt('k'), keys::Alt('l'), keys::Alt('c'),
       keys::Alt('n'), keys::Alt('m'),
       // Block mode, left at once with Esc.

@@ -1,0 +1,62 @@
+// The font workshop from the editor: Alt-F, a font chosen, lettering with
+// it, and the editor's font kept when the workshop is left with Esc.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../editor/TestFont.h"
+#include "e2e_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+using FontWorkshop = TE2eTest;
+
+// The font directory is the start directory: no quiltrix.ini names one.
+bool WriteFonts(TE2eTest& Test) {
+  return Test.WriteFile("block.tdf", TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}})) &&
+         Test.WriteFile("color.tdf",
+                        TestFontFile(TestColorFont, 1, {{'a', 1, 1, "a\x1C"}, {'d', 1, 1, "d\x2E"}}));
+}
+
+TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
+  ASSERT_TRUE(WriteFonts(*this));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font: 1/1"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 9), "color.tdf");
+  ASSERT_TRUE(Key(Enter));
+
+  ASSERT_TRUE(Type("ada"));
+  TScreen S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 6), "a d a ") << S.Text();
+  EXPECT_EQ(int(S.AttrAt(1, 1)), 0x1C);
+  EXPECT_EQ(int(S.AttrAt(3, 1)), 0x2E);
+  EXPECT_EQ(int(S.AttrAt(5, 1)), 0x1C);
+  ASSERT_TRUE(Key(Backspace));
+  S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 6), "a d   ") << S.Text();
+
+  // The block font is looked at, then the workshop is left.
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(Key(Esc));
+  S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 6), "a d   ") << S.Text();
+  // The layer comes back with the cursor it keeps; a place of our own.
+  ASSERT_TRUE(Key(Home));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Type("d"));
+  S = Screen();
+  EXPECT_EQ(S.Row(3).substr(0, 2), "d ") << S.Text();
+  EXPECT_EQ(int(S.AttrAt(1, 3)), 0x2E);
+}
+
+}  // namespace
