@@ -26,12 +26,12 @@ extern std::string FontoriumDir;
 
 // ---- Set up on every visit
 
-extern std::string WorkFile;               // the font file worked on
-extern int16_t WorkIndex;                  // the font shown, 1-based
-extern std::string SampleText;             // the lettered text
-extern bool KeepScreen;                    // skip clearing and lettering once
+extern std::string WorkFile;    // the font file worked on
+extern int16_t WorkIndex;       // the font shown, 1-based
+extern std::string SampleText;  // the lettered text
+extern bool KeepScreen;         // skip clearing and lettering once
 extern bool LeaveWorkshop;
-extern std::string SaveDir;                // where the save browsers start
+extern std::string SaveDir;  // where the save browsers start
 extern m_Types::TConsoleImageRec WorkImage;
 extern bool UsedColors[16];
 

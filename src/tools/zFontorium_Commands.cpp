@@ -36,8 +36,8 @@ struct TPrompt {
 const TPrompt AskY{"Y: ", 1, 4, 3, 3, zFieldInput::emNumber};
 const TPrompt AskX{"X: ", 1, 4, 3, 3, zFieldInput::emNumber};
 const TPrompt AskText{"Text: ", 1, 7, 69, 254, zFieldInput::emText};
-const TPrompt AskName{"Font Name:                               Up to 12 chars.", 1, 12, 12, 12,
-                      zFieldInput::emText};
+const TPrompt AskName{
+    "Font Name:                               Up to 12 chars.", 1, 12, 12, 12, zFieldInput::emText};
 const TPrompt AskSpacing{"New Spacing: ", 1, 14, 3, 3, zFieldInput::emNumber};
 const TPrompt AskRecolor{"Recolor: ", 2, 11, 3, 3, zFieldInput::emNumber};
 const TPrompt AskCellX{"X: ", 2, 5, 3, 3, zFieldInput::emNumber};
@@ -69,9 +69,8 @@ void ClearPromptRow(uint8_t Attr) { WriteXY(1, PromptRow, Attr, std::string(80, 
 bool Ask(const TPrompt& Prompt, const std::string& Start, std::string& Answer) {
   WriteXY(Prompt.LabelColumn, PromptRow, PromptAttr, Prompt.Label);
   const TPromptKeys Keys;
-  Answer = zFieldInput::InputFieldColors(Prompt.FieldColumn, PromptRow, Prompt.Width,
-                                         Prompt.MaxLen, Prompt.Mode, TypedAttr, FreeAttr, FreeChar,
-                                         Start);
+  Answer = zFieldInput::InputFieldColors(Prompt.FieldColumn, PromptRow, Prompt.Width, Prompt.MaxLen,
+                                         Prompt.Mode, TypedAttr, FreeAttr, FreeChar, Start);
   return zFieldInput::FieldLastKey != zToolKeys::KeyEsc;
 }
 

@@ -34,10 +34,10 @@ std::string StatusLine() {
   using zStrings::PadLeft;
   using zStrings::PadRight;
   const std::string File = zDialogs::ShowableName(zFileIO::FileNamePart(zTDF::FontFileName));
-  const std::string Font = "Font: " + LongToStr(zTDF::CurrentFont) + "/" + LongToStr(zTDF::FontCount);
+  const std::string Font =
+      "Font: " + LongToStr(zTDF::CurrentFont) + "/" + LongToStr(zTDF::FontCount);
   const std::string Spacing = "Spacing: " + LongToStr(zTDF::CurrentHeader.Spacing);
-  const std::string Name =
-      "Name: " + ListedName(WorkIndex) + " [" + zTDF::FontTypeName() + "]";
+  const std::string Name = "Name: " + ListedName(WorkIndex) + " [" + zTDF::FontTypeName() + "]";
   return PadRight(File, 25, ' ') + PadRight(Font, 15, ' ') + PadLeft(Spacing, 10, ' ') +
          PadLeft(Name, 30, ' ');
 }
@@ -83,7 +83,7 @@ void DrawWorkshop() {
   WriteStr(StatusLine());  // the 80th character takes the cursor to (1, 2)
 
   SetTextAttr(zTDF::CurrentHeader.FontType == BlockFontType ? static_cast<uint8_t>(BlockColor)
-                                                             : 15);
+                                                            : 15);
   if (!KeepScreen) zTDF::DrawFontString(TextX, TextY, SampleText);
 
   TextColor(15);

@@ -65,10 +65,10 @@ class TTileViewer {
   void DrawTile(int64_t Offset, int X0, int Y0);
 
   const TTileLayout Layout;
-  const std::string Mask;        // the file mask the browser starts with
-  std::string RomDir;            // where the browser starts: the current directory
+  const std::string Mask;  // the file mask the browser starts with
+  std::string RomDir;      // where the browser starts: the current directory
   std::string RomFileName;
-  int RomFile = -1;              // open read-only while the viewer runs
+  int RomFile = -1;  // open read-only while the viewer runs
   int64_t RomSize = 0;
   int64_t RomOffset = 0;         // the file position of the first byte shown
   const uint8_t ScrollStep = 2;  // factor of the line and page steps

@@ -16,8 +16,8 @@ using FontWorkshop = TE2eTest;
 // The font directory is the start directory: no quiltrix.ini names one.
 bool WriteFonts(TE2eTest& Test) {
   return Test.WriteFile("block.tdf", TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}})) &&
-         Test.WriteFile("color.tdf",
-                        TestFontFile(TestColorFont, 1, {{'a', 1, 1, "a\x1C"}, {'d', 1, 1, "d\x2E"}}));
+         Test.WriteFile("color.tdf", TestFontFile(TestColorFont, 1,
+                                                  {{'a', 1, 1, "a\x1C"}, {'d', 1, 1, "d\x2E"}}));
 }
 
 TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {

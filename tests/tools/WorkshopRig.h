@@ -103,8 +103,7 @@ class WorkshopTest : public ::testing::Test {
     Rig->Press(Keys);
     TVisit Visit{false, File, Index};
     {
-      TKeyStages Stages(Later,
-                        Keep ? TKeyStages::TAtEnd::KeepScreen : TKeyStages::TAtEnd::Fail);
+      TKeyStages Stages(Later, Keep ? TKeyStages::TAtEnd::KeepScreen : TKeyStages::TAtEnd::Fail);
       Visit.Result = zFontorium::FontoriumMain(Visit.File, Visit.Index);
       if (Keep) {
         EXPECT_TRUE(Stages.Ended()) << "the workshop left before its keys ran out";

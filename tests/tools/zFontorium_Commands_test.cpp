@@ -239,9 +239,9 @@ TEST_F(WorkshopTest, ShouldSaveTheRecolouredPreviewRightAfterRecolouring) {
   FontFile("block.tdf", {BlockFont()});
   Visit(PickFile(1) + "r" + "31" + Enter + "s" + SaveAs("after.ans") + Esc);
   // Row 2 was cleared in the hint colour by the redraw; rows 3-21 are white on blue.
-  std::string Expected = "\x1B[1;30m\x1B[40m" + std::string(79, ' ') + "\r\n" + "\x1B[1;37m\x1B[44m" +
-                         "aA dD fF 11" + std::string(68, ' ') + "\r\n" + "AA DD FF 11" +
-                         std::string(68, ' ');
+  std::string Expected = "\x1B[1;30m\x1B[40m" + std::string(79, ' ') + "\r\n" +
+                         "\x1B[1;37m\x1B[44m" + "aA dD fF 11" + std::string(68, ' ') + "\r\n" +
+                         "AA DD FF 11" + std::string(68, ' ');
   for (int Y = 5; Y <= 21; ++Y) Expected += "\r\n" + std::string(79, ' ');
   const Bytes Saved = Dir.Read("after.ans");
   EXPECT_EQ(std::string(Saved.begin(), Saved.end()), Expected);

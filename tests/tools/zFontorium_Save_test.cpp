@@ -21,7 +21,9 @@ TEST(FontNames, ShouldShowControlBytesAsStandInsUpToTheFirstZero) {
       {"PLAIN", "PLAIN"},
       {std::string("AB\0CD", 5), "AB"},
       {std::string("\0AB", 3), ""},
-      {"A\rB\nC\x1B" "D", "A?B?C?D"},
+      {"A\rB\nC\x1B"
+       "D",
+       "A?B?C?D"},
       {"a/b \xB0", "a/b \xB0"},
   };
   for (const Case& C : Cases) EXPECT_EQ(ShownName(C.Name), C.Shown) << C.Shown;
@@ -40,7 +42,10 @@ TEST(FontNames, ShouldMakeAFileNameOfAnyFontName) {
       {"cut at the first zero", std::string("AB\0\0CD", 6), "AB"},
       {"blanks before the zero go", std::string("AB  \0X", 6), "AB"},
       {"a slash would name a directory", "../up/x", ".._up_x"},
-      {"control bytes", "A\tB\x1B" "C\x7F", "A_B_C\x7F"},
+      {"control bytes",
+       "A\tB\x1B"
+       "C\x7F",
+       "A_B_C\x7F"},
       {"nothing left", "    ", "font"},
       {"empty", "", "font"},
       {"only a zero", std::string("\0", 1), "font"},

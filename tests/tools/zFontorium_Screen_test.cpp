@@ -75,7 +75,8 @@ TEST_F(WorkshopTest, ShouldLetterTheSampleAndSummariseTheGlyphs) {
   EXPECT_EQ(Rig->Attrs(2, 1, 80, Colours), std::string(80, '.'));
 
   // "!" .. "L" on row 23, "M" .. "~" on row 24, each centred.
-  EXPECT_EQ(Row(23), std::string(14, ' ') + "Chars.:" + Dots(16) + "1" + Dots(27) + std::string(15, ' '));
+  EXPECT_EQ(Row(23),
+            std::string(14, ' ') + "Chars.:" + Dots(16) + "1" + Dots(27) + std::string(15, ' '));
   EXPECT_EQ(Row(24), std::string(15, ' ') + Dots(20) + "a" + Dots(2) + "d" + Dot + "f" + Dots(24) +
                          std::string(15, ' '));
   EXPECT_EQ(Rig->Attrs(23, 1, 80, {{'c', 3}}), std::string(80, 'c'));
@@ -119,8 +120,7 @@ TEST_F(WorkshopTest, ShouldShowEachPromptOnTheBottomRow) {
     // The field is drawn over the label's tail ("n": the "Up to 12 chars." is past it).
     const std::string Got = Row(25);
     if (C.Key == "n") {
-      EXPECT_EQ(Got.substr(0, Got.find(Free) + 6 * Free.size()),
-                "Font Name: BLOCKY" + Fill(6));
+      EXPECT_EQ(Got.substr(0, Got.find(Free) + 6 * Free.size()), "Font Name: BLOCKY" + Fill(6));
       EXPECT_NE(Got.find("Up to 12 chars."), std::string::npos) << Got;
       continue;
     }
@@ -212,10 +212,10 @@ TEST_F(WorkshopTest, ShouldSubstituteTheColourFoundAtACellOfTheScreen) {
   const Case Cases[] = {
       {"1", "3", "rr.rr.rr.rr..", "rr.rr.rr.rrhh"},
       {"30", "4", Lettered3, "ww.ww.ww.wwrr"},
-      {"1", "1", Lettered3, Lettered4},    // the status line's colour is not in the preview
-      {"0", "3", Lettered3, Lettered4},    // no column 0
-      {"81", "3", Lettered3, Lettered4},   // nor 81
-      {"-1", "3", Lettered3, Lettered4},   // 255
+      {"1", "1", Lettered3, Lettered4},   // the status line's colour is not in the preview
+      {"0", "3", Lettered3, Lettered4},   // no column 0
+      {"81", "3", Lettered3, Lettered4},  // nor 81
+      {"-1", "3", Lettered3, Lettered4},  // 255
       {"1", "0", Lettered3, Lettered4},
       {"1", "26", Lettered3, Lettered4},
       {"1", "255", Lettered3, Lettered4},
@@ -263,8 +263,7 @@ TEST_F(WorkshopTest, ShouldRecolourOnlyThePreviewRows) {
 
   zFontorium::SetWorkAttr(0x05);
   for (int Y = 1; Y <= 25; ++Y)
-    EXPECT_EQ(Rig->Attrs(Y, 1, 80, Colours),
-              std::string(80, Y >= 2 && Y <= 21 ? 'S' : 'x'))
+    EXPECT_EQ(Rig->Attrs(Y, 1, 80, Colours), std::string(80, Y >= 2 && Y <= 21 ? 'S' : 'x'))
         << "row " << Y;
   EXPECT_EQ(zConsole::WhereX(), 7);
   EXPECT_EQ(zConsole::WhereY(), 9);
@@ -273,7 +272,7 @@ TEST_F(WorkshopTest, ShouldRecolourOnlyThePreviewRows) {
 
 TEST_F(WorkshopTest, ShouldCountTheForegroundOfEveryPreviewCell) {
   Rig = std::make_unique<ScreenKeys>();
-  Rig->Fill(' ', 0x17);            // foreground 7
+  Rig->Fill(' ', 0x17);                  // foreground 7
   zConsole::WriteXY(80, 21, 0x9A, "!");  // 10, in the last cell
   zConsole::WriteXY(1, 1, 0x03, "!");    // 3, not in the preview
   zConsole::WriteXY(1, 22, 0x04, "!");   // 4, nor here

@@ -1,3 +1,5 @@
+#include "zTileViewer.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,7 +16,6 @@
 #include "zConsole.h"
 #include "zGameBoyView.h"
 #include "zNesView.h"
-#include "zTileViewer.h"
 
 using namespace zTileViewer;
 using namespace ToolKeys;
@@ -46,8 +47,7 @@ TBytes EncodeTile(TTileLayout Layout, const TTile& Rows) {
 
 // Every shade in every row and column.
 const TTile EveryShade = {
-    "01233210", "12300321", "23011032", "30122103",
-    "33221100", "00112233", "01230123", "32103210",
+    "01233210", "12300321", "23011032", "30122103", "33221100", "00112233", "01230123", "32103210",
 };
 const TTile Plain(8, "00000000");
 
@@ -109,7 +109,8 @@ std::string StatusPlace(const TConsoleImageRec& Image) {
 TConsoleImageRec MarkedImage() {
   TConsoleImageRec Image{};
   for (int Y = 1; Y <= m_Types::ScreenLines; ++Y)
-    for (int X = 1; X <= m_Types::ScreenColumns; ++X) m_Types::CellAt(Image.Data, X, Y) = {0x4E, 'Z'};
+    for (int X = 1; X <= m_Types::ScreenColumns; ++X)
+      m_Types::CellAt(Image.Data, X, Y) = {0x4E, 'Z'};
   Image.CursorX = 9;
   return Image;
 }
@@ -235,8 +236,8 @@ TEST_F(TileViewerTest, ShouldDrawTenTilesOfEightColumnsPerTileRow) {
     ASSERT_TRUE(Result.Took) << LayoutName(Layout);
     for (int A = 0; A < GridRows; ++A)
       for (int B = 0; B < GridColumns; ++B) {
-        const bool Shaded = (A == 0 && (B == 0 || B == 9)) || (A == 1 && B == 4) ||
-                            (A == 2 && B == 9);
+        const bool Shaded =
+            (A == 0 && (B == 0 || B == 9)) || (A == 1 && B == 4) || (A == 2 && B == 9);
         EXPECT_EQ(TileOf(Result.Image, A, B), Shaded ? EveryShade : Plain)
             << LayoutName(Layout) << " tile " << A << "," << B;
       }
@@ -252,15 +253,31 @@ TEST_F(TileViewerTest, ShouldDrawEveryWholeTileOfTheFileAndBlankTheRest) {
   const Case Cases[] = {
       {0, None + "|" + None + "|" + None},
       {15, None + "|" + None + "|" + None},
-      {16, "#........." "|" + None + "|" + None},
-      {17, "#........." "|" + None + "|" + None},
-      {47, "##........" "|" + None + "|" + None},
-      {48, "###......." "|" + None + "|" + None},
-      {256 + 16, "##########" "|#.........|" + None},
+      {16,
+       "#........."
+       "|" +
+           None + "|" + None},
+      {17,
+       "#........."
+       "|" +
+           None + "|" + None},
+      {47,
+       "##........"
+       "|" +
+           None + "|" + None},
+      {48,
+       "###......."
+       "|" +
+           None + "|" + None},
+      {256 + 16,
+       "##########"
+       "|#.........|" +
+           None},
       {768, "##########|##########|##########"},
   };
   for (const Case& C : Cases) {
-    const TRun Result = Run(TTileLayout::Nes, TBytes(static_cast<std::size_t>(C.Size), 0x5A), Enter);
+    const TRun Result =
+        Run(TTileLayout::Nes, TBytes(static_cast<std::size_t>(C.Size), 0x5A), Enter);
     EXPECT_EQ(GridMap(Result.Image), C.Map) << C.Size << " bytes";
   }
 }
@@ -296,7 +313,11 @@ TEST_F(TileViewerTest, ShouldScrollByByteLineAndPageWithinTheFile) {
     std::string Place;
   };
   const Case Cases[] = {
-      {"nothing before the start", 8192, "s" "w" "x", "0 / 8192"},
+      {"nothing before the start", 8192,
+       "s"
+       "w"
+       "x",
+       "0 / 8192"},
       {"a byte on", 8192, "d", "1 / 8192"},
       {"a byte back", 8192, "dds", "1 / 8192"},
       {"a line on", 8192, "e", "256 / 8192"},
@@ -324,7 +345,8 @@ TEST_F(TileViewerTest, ShouldScrollByByteLineAndPageWithinTheFile) {
 }
 
 TEST_F(TileViewerTest, ShouldLeaveNoDigitOfALongerNumberBehind) {
-  const TRun Result = Run(TTileLayout::GameBoy, TBytes(20000, 0), "cc" + std::string(3, 's') + Enter);
+  const TRun Result =
+      Run(TTileLayout::GameBoy, TBytes(20000, 0), "cc" + std::string(3, 's') + Enter);
   EXPECT_EQ(ImageText(Result.Image, 25, 1, 16), "8189 / 20000    ");
   EXPECT_EQ(ImageText(Result.Image, 25, 17, 18), "W/");
 }
@@ -436,8 +458,8 @@ TEST_F(TileViewerTest, ShouldTakeTheSizeOfAFileBeyondTwoGibibytes) {
   const bool Sparse = ftruncate(Fd, Size) == 0;
   // A tile near the end, where a 32-bit position would go wrong.
   const TBytes Tile = EncodeTile(TTileLayout::GameBoy, EveryShade);
-  const bool Written =
-      Sparse && pwrite(Fd, Tile.data(), Tile.size(), Size - 4096) == static_cast<ssize_t>(Tile.size());
+  const bool Written = Sparse && pwrite(Fd, Tile.data(), Tile.size(), Size - 4096) ==
+                                     static_cast<ssize_t>(Tile.size());
   close(Fd);
   if (!Written) GTEST_SKIP() << "no sparse file of 3 GiB here";
 
