@@ -15,7 +15,7 @@ std::string CutAtZero(const std::string& Name) { return Name.substr(0, Name.find
 }  // namespace
 
 bool FontoriumInfoBox(uint8_t Mode, const std::string& Title, const std::string& Text) {
-  // The editor's box has its one title: Title is not shown.
+  // The editor's box has one title, " Info ", for now: Title is not shown.
   static_cast<void>(Title);
   return zDialogs::InfoBox(Mode, Text);
 }
@@ -27,6 +27,7 @@ std::string FontoriumOpenFile(const std::string& Title, const std::string& Start
 
 std::string FontoriumSaveFile(const std::string& Title, const std::string& DefaultName,
                               const std::string& StartDir, const std::string& Mask) {
+  // "File Exists. Overwrite?" is asked in the editor's " Info " box for now.
   return zDialogs::BrowseSaveFile(Title, DefaultName, StartDir, Mask);
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "m_Types.h"
-#include "zBlock_AnsiText.h"
-#include "zFileIO.h"
+#include "zANSI_Player.h"
 #include "zConsole.h"
 #include "zDialogs.h"
 #include "zFileIO.h"
@@ -25,9 +24,6 @@ constexpr uint8_t SummaryAttr = 3;
 constexpr uint8_t BlockFontType = 1;
 constexpr uint8_t ColourCount = 16;
 const std::string FullBlocks = "\xDB\xDB";
-
-// What is saved of the preview rows: column 80 never is.
-constexpr zBlock::TCellRange SavedCells{1, m_Types::ScreenColumns - 1, WorkTop, WorkBottom};
 
 // Four pieces of 25, 15, 10 and 30 columns: exactly the 80 of row 1.
 std::string StatusLine() {
@@ -162,12 +158,9 @@ void FillBackdrop() {
   for (uint8_t Y = 1; Y <= m_Types::ShownLines; ++Y) WriteXY(1, Y, 7, std::string(79, '\xB0'));
 }
 
+// The console player saves its screens in the same form: rows 2-21, columns 1-79.
 bool SaveWorkArea(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
-  if (FileName.empty()) return true;
-  std::string Out;
-  zBlock::TStreamColours Colours;
-  zBlock::AppendRows(Out, Image, SavedCells, zBlock::TColourCodes::Sgr, Colours);
-  return zFileIO::WriteFileReplacing(FileName, Out);
+  return zANSI::SaveScreenAnsi(FileName, Image);
 }
 
 }  // namespace zFontorium
