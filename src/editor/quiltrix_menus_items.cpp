@@ -1,0 +1,351 @@
+// The menu tables and the commands of their items.
+#include "quiltrix_menus_items.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "m_Types.h"
+#include "quiltrix_help.h"
+#include "quiltrix_layerpick.h"
+#include "quiltrix_layers.h"
+#include "quiltrix_menus.h"
+#include "quiltrix_sauce.h"
+#include "quiltrix_state.h"
+#include "quiltrix_tabruler.h"
+#include "zBlock_Writers.h"
+#include "zConsole.h"
+#include "zDialogs.h"
+#include "zDialogs_PipeCodes.h"
+#include "zFieldInput.h"
+#include "zStrings.h"
+#include "zTDF.h"
+
+namespace quiltrix {
+
+using zDialogs::ibNotice;
+using zDialogs::ibQuestion;
+using zDialogs::InfoBox;
+
+namespace {
+
+constexpr TMenuExit Leave = TMenuExit::Leave;
+constexpr TMenuExit Stay = TMenuExit::Stay;
+
+// Items whose commands come with later parts of the editor do nothing yet;
+// they leave or stay as their commands will.
+TMenuExit LeaveForNow() { return Leave; }
+TMenuExit StayForNow() { return Stay; }
+
+// ---- File
+
+TMenuExit SauceCommand() {
+  EditSauceData();
+  return Leave;
+}
+
+// ---- Layer
+
+TMenuExit AddLayerCommand() {
+  const std::string Name = zDialogs::InputBox(" Add Layer ", "Name", zBlock::LayerNameMax,
+                                              zBlock::LayerNameMax,
+                                              "Layer #" + zStrings::LongToStr(LayerCount + 1));
+  if (Name.empty()) return Stay;
+  if (AddLayer(Name)) MarkModified();
+  return Leave;
+}
+
+TMenuExit ClearLayerCommand() {
+  if (!InfoBox(ibQuestion, "All Data Will be Lost")) return Stay;
+  zConsole::BlankImage(LayerImages[CurLayer]);
+  MarkModified();
+  return Leave;
+}
+
+TMenuExit MergeDownCommand() {
+  if (CurLayer <= 1) return Leave;
+  const m_Types::TConsoleImageRec Before = LayerImages[CurLayer - 1];
+  MergeLayerDown(static_cast<uint8_t>(CurLayer));
+  if (std::memcmp(&Before, &LayerImages[CurLayer - 1], sizeof Before) != 0) MarkModified();
+  return Leave;
+}
+
+TMenuExit FlattenCommand() {
+  const bool Several = LayerCount > 1;
+  FlattenLayers();
+  if (Several) MarkModified();
+  return Leave;
+}
+
+TMenuExit DeleteLayerCommand() {
+  if (!InfoBox(ibQuestion, "Delete Layer? Sure?")) return Stay;
+  DeleteLayer(static_cast<uint8_t>(CurLayer));
+  MarkModified();
+  return Leave;
+}
+
+TMenuExit RenameLayerCommand() {
+  const std::string Name =
+      zDialogs::InputBox(" Rename Layer ", "Name", zBlock::LayerNameMax, zBlock::LayerNameMax,
+                         zBlock::GetLayerName(LayerRecs[CurLayer]));
+  if (Name.empty()) return Stay;
+  zBlock::SetLayerName(LayerRecs[CurLayer], Name);
+  MarkModified();
+  return Leave;
+}
+
+// ---- Fonts
+
+TMenuExit NormalFontCommand() {
+  DrawMode = dmNormal;
+  WriteFx = fxNone;
+  return Leave;
+}
+
+TMenuExit EliteModeCommand() {
+  DrawMode = dmElite;
+  WriteFx = fxNone;
+  return Leave;
+}
+
+TMenuExit TheDrawFontCommand() {
+  if (GrChar.FontFile.empty())
+    InfoBox(ibNotice, "No Font Selected!");
+  else
+    DrawMode = dmTheDrawFont;
+  return Leave;
+}
+
+// Font types of the font-type list: 1 Outline, 2 Block, 3 Color; 0 on Esc.
+constexpr uint8_t ftOutline = 1;
+
+TMenuExit CreateEmptyTdfCommand() {
+  const std::string File = zDialogs::BrowseSaveFile(" Font File ", "newfont.tdf",
+                                                    zStrings::AddSlash(FontDir), "*.tdf");
+  if (File.empty()) return Leave;
+  OpenMenuBox(32, 7, 47, 9);
+  zConsole::WriteXY(33, 7, 11, " Font Name ");
+  zConsole::WriteXY(1, 25, 7,
+                    zStrings::PadRight("Leave Blank to abort. Press ENTER when ready.", 79, ' '));
+  const std::string FontName = zFieldInput::InputFieldColors(34, 8, 12, 12, zFieldInput::emText,
+                                                             7, 15, '\xB0', "");
+  const uint8_t Type = zDialogs::SelectFontType();
+  CloseBox();
+  if (Type == 0 || Type == ftOutline) {
+    InfoBox(ibNotice, "Unsupported type");
+    return Leave;
+  }
+  if (!FontName.empty()) {
+    if (zTDF::CreateFontFile(File, FontName, static_cast<uint8_t>(Type - 1)))
+      InfoBox(ibNotice, "Font created!");
+    else
+      InfoBox(ibNotice, "Error while creating font!");
+  }
+  return Stay;
+}
+
+// ---- Tools
+
+TMenuExit PickColorCommand() {
+  GrChar.Attr = zDialogs::SelectColors(GrChar.Attr);
+  return Leave;
+}
+
+TMenuExit AsciiTableCommand() {
+  GrChar.Ch = zDialogs::SelectChar(' ');
+  return Leave;
+}
+
+TMenuExit CharsetCommand() {
+  const uint8_t Set = zDialogs::SelectCharset(GrChar.CharSet);
+  if (Set != zDialogs::PickerCancelled) GrChar.CharSet = Set;
+  return Leave;
+}
+
+TMenuExit DrawModeCommand() {
+  zConsole::SetTextAttr(7);
+  const uint8_t Mode = zDialogs::SelectDrawMode(DrawMode);
+  if (Mode != zDialogs::PickerCancelled) DrawMode = Mode;
+  return Leave;
+}
+
+TMenuExit MysticCodesCommand() {
+  InsertPipeCode(zDialogs::SelectPipeCode());
+  return Stay;
+}
+
+// ---- Options
+
+TMenuExit EditTabCommand() {
+  EditTabRuler();
+  return Stay;
+}
+
+TMenuExit SaveToCursorCommand() {
+  GrChar.SaveToCursor = InfoBox(ibQuestion, "Save to Cursor Position?");
+  zBlock::SaveToCursor = GrChar.SaveToCursor;
+  return Stay;
+}
+
+TMenuExit PgKeysCommand() {
+  Settings.PgKeys = !Settings.PgKeys;
+  InfoBox(ibNotice, Settings.PgKeys ? "Page Up/Down will change layers"
+                                    : "Page Up/Down returned to normal");
+  return Stay;
+}
+
+TMenuExit TransCharCommand() {
+  const char Ch = zDialogs::SelectChar(Settings.TransChar);
+  if (Ch != 0) Settings.TransChar = Ch;
+  return Stay;
+}
+
+TMenuExit TransAttrCommand() {
+  Settings.TransAttr = zDialogs::SelectColors(Settings.TransAttr);
+  return Stay;
+}
+
+TMenuExit GrabTransCommand() {
+  GrabTransparency(GrChar.LoopX, GrChar.LoopY, static_cast<uint8_t>(CurLayer));
+  return Stay;
+}
+
+TMenuExit BlockCursorCommand() {
+  SetBlockCursor();
+  return Leave;
+}
+
+TMenuExit UnderlineCursorCommand() {
+  SetUnderlineCursor();
+  return Leave;
+}
+
+// ---- Help
+
+TMenuExit AboutCommand() {
+  ShowAbout();
+  return Leave;
+}
+
+TMenuExit HelpCommand() {
+  ShowHelp();
+  return Leave;
+}
+
+// ---- The tables
+
+const TBarItem Bar[] = {
+    {'M', " File ", 2, 6, "Main Program Functions"},
+    {'L', " Layer ", 10, 7, "Layer Functions"},
+    {'S', " Screen ", 19, 8, "Screen Functions"},
+    {'F', " Fonts ", 29, 7, "Font Functions"},
+    {'T', " Tools ", 38, 7, "Various Tools"},
+    {'O', " Options ", 47, 9, "Program Options"},
+    {'H', " Help ", 58, 6, "Help Screen"},
+};
+
+const TMenuItem FileItems[] = {
+    {3, 'N', " New", "Create New File", LeaveForNow},             // NewDocument
+    {4, 'O', " Open", "Open ANS/QLX File", LeaveForNow},          // OpenDocument
+    {5, 'S', " Save File ", "Save to QLX Format", LeaveForNow},   // SaveQLX
+    {6, 'E', " Export    ", "Export to Other Formats", LeaveForNow},  // ExportDialog
+    {7, 'U', " Sauce     ", "Edit Sauce Data", SauceCommand},
+    {8, 'X', " Exit      ", "Exit Quiltrix", LeaveForNow},        // ExitProgram
+};
+
+const TMenuItem LayerItems[] = {
+    {3, 'A', " Add Layer ", "Add New Layer", AddLayerCommand},
+    {4, 'C', " Clear ", "Clear Layer", ClearLayerCommand},
+    {5, 'M', " Merge Down  ", "Merge Down Layer", MergeDownCommand},
+    {6, 'Y', " Copy To ", "Copy This Layer to Another", StayForNow},  // CopyLayerDialog
+    {7, 'F', " Flatten Img.", "Merge All Layers Down", FlattenCommand},
+    {8, 'T', " Delete Layer", "Delete This Layer", DeleteLayerCommand},
+    {9, 'X', " Rename Layer", "Rename layer", RenameLayerCommand},
+    {10, 'S', " Save Layer  ", "Save Only This Layer", LeaveForNow},  // SaveLayerAs
+    {11, 'O', " Open Layer  ", "Open File as Layer", LeaveForNow},    // OpenIntoLayer
+};
+
+// The row and column tools, at the loop cursor or at (1, 1).
+const TMenuItem ScreenItems[] = {
+    {3, 'I', " Insert Line ", "Insert New Lines", LeaveForNow},
+    {4, 'D', " Delete Line ", "Delete Line", LeaveForNow},
+    {5, 'N', " Insert Col. ", "Insert Column", LeaveForNow},
+    {6, 'E', " Delete Col. ", "Delete Column", LeaveForNow},
+    {7, 'L', " Move Left ", "Move Image Left", LeaveForNow},
+    {8, 'R', " Move Right ", "Move Image Right", LeaveForNow},
+    {9, 'P', " Move Up ", "Move Image Up", LeaveForNow},
+    {10, 'W', " Move Down ", "Move Image Down", LeaveForNow},
+};
+
+const TMenuItem FontsItems[] = {
+    {3, 'N', " Normal Font ", "Select Norma Font", NormalFontCommand},
+    {4, 'E', " Elite Mode ", "Select Elite Write Mode", EliteModeCommand},
+    {5, 'T', " TheDraw Font ", "Write With TDF Font", TheDrawFontCommand},
+    {6, 'X', " Fade FX ", "Use FadeFX Write Mode", StayForNow},  // the FadeFX presets
+    {7, 'S', " Case FX ", "Use CaseFX Write Mode", StayForNow},  // the CaseFX presets
+    {9, 'G', " TheDraw Font Gal. ", "TheDraw Font Gallery and Other Font Tools",
+     StayForNow},  // RunFontWorkshop
+    {10, 'D', " Create Empty TDF  ", "Create an Empty TDF File", CreateEmptyTdfCommand},
+    {11, 'F', " Edit Fade FX ", "Customize FadeFX Formats", StayForNow},  // EditFadeFx
+    {12, 'C', " Edit Case FX ", "Customize CaseFX Formats", StayForNow},  // ChooseCaseFx
+};
+
+const TMenuItem ToolsItems[] = {
+    {3, 'P', " Pick Color ", "Choose Color Dialog", PickColorCommand},
+    {4, 'A', " ASCII Table ", "ASCII Table", AsciiTableCommand},
+    {5, 'S', " Charset ", "Select CharSet", CharsetCommand},
+    {6, 'D', " Draw Mode ", "Select DrawMode (Normal, Line, Color)", DrawModeCommand},
+    {7, 'G', " Global ", "Global Functions", LeaveForNow},         // GlobalCommands
+    {8, 'E', " GameBoy Exp.", "Import GameBoy Graphics", LeaveForNow},  // GbTileViewer
+    {9, 'N', " NES Export", "Import NES Graphics", LeaveForNow},   // NesTileViewer
+    {10, 'M', " Mystic Codes ", "Insert Mystic BBS Pipe Command", MysticCodesCommand},
+};
+
+const TMenuItem OptionsItems[] = {
+    {3, 'T', " Edit Tab            ", "Edit TAB Spaces", EditTabCommand},
+    {4, 'C', " Save To Cursor ", "Save File up to Cursor Position", SaveToCursorCommand},
+    {5, 'P', " PGKeys Change Layers", "Change PGUP/PGDOWN Keys Behavior", PgKeysCommand},
+    {6, 'E', " Set Transparent Char", "Select Char for Transparency", TransCharCommand},
+    {7, 'N', " Set Transparent Attr", "Select Color for Transparency", TransAttrCommand},
+    {8, 'G', " Get Trans Ch. & Attr", "Select Char/Color Under Cursor for Transparency",
+     GrabTransCommand},
+    {9, 'B', " Block Cursor        ", "Use Block Style Cursor (Windows only)", BlockCursorCommand},
+    {10, 'U', " Underl.Cursor       ", "Use Underlying Style Cursor (Windows Only)",
+     UnderlineCursorCommand},
+};
+
+const TMenuItem HelpItems[] = {
+    {3, 'A', " About ", "About Quiltrix", AboutCommand},
+    {4, 'H', " Help ", "Key Shortcuts and other...", HelpCommand},
+};
+
+const TPullDown PullDownTable[PullDownCount] = {
+    {1, 2, 14, 9, " File ", 2, 2, 12, FileItems},
+    {9, 2, 24, 12, " Layer  ", 10, 10, 14, LayerItems},
+    {18, 2, 33, 11, " Screen ", 19, 19, 14, ScreenItems},
+    {28, 2, 47, 13, " Fonts ", 29, 29, 18, FontsItems},
+    {37, 2, 51, 11, " Tools ", 38, 38, 13, ToolsItems},
+    {46, 2, 69, 11, " Options ", 47, 47, 22, OptionsItems},
+    {57, 2, 70, 5, " Help ", 58, 58, 12, HelpItems},
+};
+
+}  // namespace
+
+const char* const BarText = " File    Layer    Screen    Fonts    Tools    Options    Help";
+const std::span<const TBarItem> BarItems = Bar;
+const std::span<const TPullDown> PullDowns = PullDownTable;
+const char* const FontsSeparator = " ====---------====";
+
+void InsertPipeCode(const std::string& Code) {
+  const uint8_t X = GrChar.LoopX;
+  const uint8_t Y = GrChar.LoopY;
+  if (X < 1 || X > m_Types::ScreenColumns) return;
+  // The layer runs on into its hidden rows past column 80; the code stops there.
+  const std::string Shown = Code.substr(0, m_Types::ScreenColumns + 1 - X);
+  if (Shown.empty()) return;
+  zConsole::WriteXY(X, Y, GrChar.Attr, Shown);
+  LayerWriteStr(X, Y, GrChar.Attr, Shown);
+  MarkModified();
+}
+
+}  // namespace quiltrix
