@@ -7,13 +7,18 @@
 #include "quiltrix_exit.h"
 #include "quiltrix_fontworkshop.h"
 #include "quiltrix_glyphs.h"
+#include "quiltrix_help.h"
+#include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_menus.h"
 #include "quiltrix_state.h"
+#include "quiltrix_statusbar.h"
 #include "quiltrix_typing.h"
 #include "quiltrix_undo.h"
 #include "zBlock_Mode.h"
 #include "zBlock_State.h"
 #include "zConsole.h"
+#include "zDialogs.h"
 #include "zFieldInput.h"
 #include "zStrings.h"
 
@@ -63,7 +68,40 @@ void AltQ() { GrChar.Attr = NextForeground(GrChar.Attr); }
 void AltW() { GrChar.Attr = NextBackground(GrChar.Attr); }
 void AltI() { GrChar.Attr = SwapAttrHalves(GrChar.Attr); }
 void AltR() { ShowRuler = !ShowRuler; }
-void AltZ() { ShowStatusBar = !ShowStatusBar; }
+
+void AltZ() {
+  ShowStatusBar = !ShowStatusBar;
+  if (!ShowStatusBar) RedrawBottomRow();
+}
+
+void AltE() {
+  CurLayer = static_cast<int8_t>(SelectLayer());
+  ShowCurrentLayer();
+}
+
+void AltP() { GrabTransparency(WhereX(), WhereY(), static_cast<uint8_t>(CurLayer)); }
+
+void AltA() {
+  GrChar.Attr = zDialogs::SelectColors(GrChar.Attr);
+  SetTextAttr(GrChar.Attr);
+}
+
+void AltD() {
+  const uint8_t Mode = zDialogs::SelectDrawMode(DrawMode);
+  if (Mode != zDialogs::PickerCancelled) DrawMode = Mode;
+}
+
+void AltC() {
+  const uint8_t Set = zDialogs::SelectCharset(GrChar.CharSet);
+  if (Set != zDialogs::PickerCancelled) GrChar.CharSet = Set;
+}
+
+void AltH() {
+  SaveCursor();
+  ShowHelp();
+  RestoreScreen(LayerImages[CurLayer]);
+  RestoreCursor();
+}
 
 // The workshop takes the whole screen: the layer comes back with its cursor
 // and attribute.
@@ -145,26 +183,26 @@ struct TKeyBinding {
 const TKeyBinding ExtendedKeys[] = {
     {scAltQ, AltQ},
     {scAltW, AltW},
-    {scAltE, nullptr},          // SelectLayer, then Show
-    {scAltR, AltR},             // and DrawRuler after every extended key
+    {scAltE, AltE},
+    {scAltR, AltR},
     {scAltT, nullptr},          // Tick 20, LineTools, Mark
     {scAltU, AltU},
     {scAltI, AltI},
     {scAltO, nullptr},          // Tick 20, OpenDocument
-    {scAltP, nullptr},          // GrabTransparency
+    {scAltP, AltP},
     {scLeftBracket, Undo},
-    {scAltA, nullptr},          // SelectColors
+    {scAltA, AltA},
     {scAltS, nullptr},          // SaveLayerAs, then Modified := False
-    {scAltD, nullptr},          // SelectDrawMode
+    {scAltD, AltD},
     {scAltF, AltF},
     {scAltG, nullptr},          // Tick 20, GlobalCommands, Mark, Show
-    {scAltH, nullptr},          // ShowHelp between SaveCursor and RestoreCursor
+    {scAltH, AltH},
     {scAltJ, GoToLayer},
     {scAltK, nullptr},          // Tick 20, DeleteColumn, Show, Mark
     {scAltL, nullptr},          // Tick 20, InsertColumn, Show, Mark
-    {scAltZ, AltZ},             // and RedrawBottomRow when it is now off
+    {scAltZ, AltZ},
     {scAltX, ExitProgram},
-    {scAltC, nullptr},          // SelectCharset
+    {scAltC, AltC},
     {scAltB, AltB},
     {scAltN, nullptr},          // Tick 20, InsertLine, Show, Mark
     {scAltM, nullptr},          // Tick 20, DeleteLine, Show, Mark
@@ -201,10 +239,12 @@ void DispatchPlainKey(char Key) {
     CursorEnter();
   } else if (K == CtrlZ) {
     Undo();
+  } else if (K == 27) {
+    MenuSystem();
   } else if (K >= 32 && K <= 126) {
     TypeKey();
   }
-  // Esc (27) opens the menu system; every other key does nothing.
+  // Every other key does nothing.
 }
 
 void DispatchExtendedKey(uint8_t Scan) {
@@ -225,10 +265,13 @@ void KeyLoopPass() {
   while (!WaitForKey(IdleWaitMs)) {
   }
   LastKey = ReadKey();
-  if (LastKey == 0)
+  if (LastKey == 0) {
     DispatchExtendedKey(static_cast<uint8_t>(ReadKey()));
-  else
+    if (ShowRuler) DrawRuler();
+  } else {
     DispatchPlainKey(LastKey);
+  }
+  if (ShowStatusBar) DrawStatusBar();
 }
 
 void KeyLoop() {

@@ -8,9 +8,12 @@
 
 #include "m_Input.h"
 #include "m_Output.h"
+#include "quiltrix_help.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_menus.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
+#include "quiltrix_statusbar.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zFileIO.h"
@@ -50,6 +53,7 @@ void SetMenuFormLook() {
   Form.HotKeyHiAttr = 0xF0;
   Form.EditAttr = 11;
   Form.EditFillAttr = 12;
+  Form.OnHelp = MenuHelpLine;
 }
 
 void SetDrawingDefaults() {
@@ -83,8 +87,12 @@ void StartEditor() {
   SauceComments.clear();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
+  DrawDesktop();
+  zConsole::SetTextAttr(7);
+  zConsole::ClearScreen();
   SetMenuFormLook();
   InitLayers();
+  if (ShowStatusBar) DrawStatusBar();
 }
 
 void EditorEndOfInput() {

@@ -10,7 +10,14 @@ using namespace e2e;
 
 namespace {
 
-using Quiltrix = TE2eTest;
+class Quiltrix : public TE2eTest {
+ protected:
+  // Starts the editor and waits until the splash has gone and the status
+  // bar stands on row 25.
+  bool Start(TWhere Where = TWhere::current()) {
+    return TE2eTest::Start(Where) && WaitFor("Layer #1", Where);
+  }
+};
 
 constexpr char Ch(int Code) { return static_cast<char>(Code); }
 
@@ -24,7 +31,7 @@ std::string Text(const TScreen& S, int X, int Y, int Len) { return S.Row(Y).subs
 TEST_F(Quiltrix, ShouldStartOnABlankScreenWithTheCursorHome) {
   ASSERT_TRUE(Start());
   const TScreen S = Screen();
-  EXPECT_EQ(S.Rows(1, 25), std::string(24, '\n')) << S.Text();
+  EXPECT_EQ(S.Rows(1, 24), std::string(23, '\n')) << S.Text();
   EXPECT_EQ(At(S), "(1, 1)");
   EXPECT_EQ(int(S.AttrAt(1, 1)), 7);
 }
@@ -130,7 +137,7 @@ TEST_F(Quiltrix, ShouldRedrawTheOneLayerWithPgUpAndPgDnWhenTheyStepThroughLayers
   for (TKeyName K : {PgUp, PgDn}) {
     ASSERT_TRUE(Key(K));
     const TScreen S = Screen();
-    EXPECT_EQ(S.Rows(1, 25), "Layer" + std::string(24, '\n')) << S.Text();
+    EXPECT_EQ(S.Rows(1, 24), "Layer" + std::string(23, '\n')) << S.Text();
     EXPECT_EQ(At(S), "(6, 2)") << "the cursor stays after key " << int(K);
   }
 }

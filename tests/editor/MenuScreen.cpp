@@ -12,10 +12,7 @@
 #include "zMenuBox.h"
 #include "zMenuForm.h"
 
-MenuScreen::MenuScreen() {
-  zFieldInput::ResetFieldInput();
-  quiltrix::ResetEditorState();
-  // The menu form as start-up makes it.
+void MakeMenuForm() {
   quiltrix::MenuForm = std::make_unique<zMenuForm::TMenuForm>();
   zMenuForm::TMenuForm& Form = *quiltrix::MenuForm;
   Form.HelpX = 1;
@@ -31,9 +28,19 @@ MenuScreen::MenuScreen() {
   Form.OnHelp = quiltrix::MenuHelpLine;
 }
 
-MenuScreen::~MenuScreen() {
+void FreeMenuForm() {
   quiltrix::EditorBox.reset();
   quiltrix::MenuForm.reset();
+}
+
+MenuScreen::MenuScreen() {
+  zFieldInput::ResetFieldInput();
+  quiltrix::ResetEditorState();
+  MakeMenuForm();
+}
+
+MenuScreen::~MenuScreen() {
+  FreeMenuForm();
   quiltrix::FreeLayers();
   zFieldInput::ResetFieldInput();
 }

@@ -25,6 +25,10 @@ class MenuScreen : public ScreenKeys {
   ~MenuScreen();
 };
 
+// The menu form as start-up makes it, and freed with the menus' box.
+void MakeMenuForm();
+void FreeMenuForm();
+
 // Runs Widget on the keys pressed and leaves it where it waits for the next
 // one, as it is on the screen then. A widget that ends instead fails.
 void RunUntilWaiting(const std::function<void()>& Widget);

@@ -132,6 +132,7 @@ TEST_F(KeyLoop, ShouldRedrawTheOneLayerWithPgUpAndPgDn) {
 
 TEST_F(KeyLoop, ShouldGoToTheLayerNumberedOnRowTwentyFive) {
   MarkLayers(3);
+  ShowStatusBar = false;  // row 25 as the command leaves it
   CurLayer = 1;
   EditorRig::GoTo(30, 12);
   // The field holds the current layer's number; Backspace takes it away.
@@ -145,6 +146,7 @@ TEST_F(KeyLoop, ShouldGoToTheLayerNumberedOnRowTwentyFive) {
 
 TEST_F(KeyLoop, ShouldKeepTheLayerForANumberThatNamesNone) {
   MarkLayers(3);
+  ShowStatusBar = false;  // the status bar would be drawn over the prompt
   for (const char* Answer : {"0", "31", "4", "xy", "-1", ""}) {
     CurLayer = 2;
     EditorRig::GoTo(30, 12);
@@ -187,10 +189,8 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
   const TGrChar Drawing = GrChar;
   const std::string Keys[] = {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
-      keys::Alt('e'), keys::Alt('t'), keys::Alt('o'), keys::Alt('p'), keys::Alt('a'),
-      keys::Alt('s'), keys::Alt('d'), keys::Alt('g'), keys::Alt('h'),
-      keys::Alt('k'), keys::Alt('l'), keys::Alt('c'),
-      keys::Alt('n'), keys::Alt('m'),
+      keys::Alt('t'), keys::Alt('o'), keys::Alt('s'), keys::Alt('g'), keys::Alt('k'),
+      keys::Alt('l'), keys::Alt('n'), keys::Alt('m'),
       // Block mode, left at once with Esc.
       keys::Alt('b') + "\x1B",
   };
