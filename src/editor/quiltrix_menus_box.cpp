@@ -54,10 +54,11 @@ struct TQuickEntry {
 // Entries end with "|"; text after the last "|" is no entry.
 std::vector<TQuickEntry> QuickEntries(const std::string& Items) {
   std::vector<TQuickEntry> Entries;
-  std::size_t Start = 0;
-  for (std::size_t Bar = Items.find('|'); Bar != std::string::npos && Entries.size() < QuickMenuMaxEntries;
-       Start = Bar + 1, Bar = Items.find('|', Start)) {
-    const std::string Entry = Items.substr(Start, Bar - Start);
+  for (std::size_t Start = 0; Entries.size() < QuickMenuMaxEntries;) {
+    const std::size_t End = Items.find('|', Start);
+    if (End == std::string::npos) break;
+    const std::string Entry = Items.substr(Start, End - Start);
+    Start = End + 1;
     if (Entry.empty()) continue;
     Entries.push_back({Entry[0], Entry.size() > 2 ? Entry.substr(2, QuickMenuTextMax) : ""});
   }
@@ -84,7 +85,9 @@ void OpenDialogBox(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2) {
   Box.Open(X1, Y1, X2, Y2);
 }
 
-void WriteMenuTitle(uint8_t X, const std::string& Title) { zConsole::WriteXY(X, 1, TitleAttr, Title); }
+void WriteMenuTitle(uint8_t X, const std::string& Title) {
+  zConsole::WriteXY(X, 1, TitleAttr, Title);
+}
 
 void MenuHelpLine() {
   const zMenuForm::TMenuForm& Form = *MenuForm;

@@ -132,7 +132,8 @@ TEST(EditTabRuler, ShouldSayWhenTheSettingsFileCannotBeWritten) {
   Screen.Press("eq");
   RunUntilWaiting(EditTabRuler);
   bool Shown = false;
-  for (int Y = 1; Y <= 25; ++Y) Shown = Shown || Screen.Chars(Y, 1, 80).find("Error Writing File!") != std::string::npos;
+  for (int Y = 1; Y <= 25; ++Y)
+    Shown = Shown || Screen.Chars(Y, 1, 80).find("Error Writing File!") != std::string::npos;
   EXPECT_TRUE(Shown);
   EXPECT_EQ(Settings.TabRuler, Erased) << "the ruler is kept for this run";
 }
