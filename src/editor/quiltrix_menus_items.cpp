@@ -6,6 +6,7 @@
 #include <string>
 
 #include "m_Types.h"
+#include "quiltrix_exit.h"
 #include "quiltrix_help.h"
 #include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
@@ -38,6 +39,12 @@ TMenuExit LeaveForNow() { return Leave; }
 TMenuExit StayForNow() { return Stay; }
 
 // ---- File
+
+// Returns only when the user does not confirm.
+TMenuExit ExitCommand() {
+  ExitProgram();
+  return Leave;
+}
 
 TMenuExit SauceCommand() {
   EditSauceData();
@@ -250,7 +257,7 @@ const TMenuItem FileItems[] = {
     {5, 'S', " Save File ", "Save to QLX Format", LeaveForNow},   // SaveQLX
     {6, 'E', " Export    ", "Export to Other Formats", LeaveForNow},  // ExportDialog
     {7, 'U', " Sauce     ", "Edit Sauce Data", SauceCommand},
-    {8, 'X', " Exit      ", "Exit Quiltrix", LeaveForNow},        // ExitProgram
+    {8, 'X', " Exit      ", "Exit Quiltrix", ExitCommand},
 };
 
 const TMenuItem LayerItems[] = {

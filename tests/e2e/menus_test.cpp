@@ -349,4 +349,15 @@ TEST_F(Menus, ShouldSayNoFontSelectedForTheDrawFontWithoutAFont) {
   EXPECT_TRUE(Screen().Contains("Normal Mode")) << Screen().Text();
 }
 
+TEST_F(Menus, ShouldEndThroughFileExitWhenTheUserConfirms) {
+  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(Type("x"));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Type(" "));  // from No to Yes
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0);
+}
+
 }  // namespace

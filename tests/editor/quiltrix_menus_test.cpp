@@ -189,6 +189,15 @@ TEST(MenuSystem, ShouldOpenThePullDownOfTheLastCommandThatLeft) {
   EXPECT_EQ(OpenMenu, mnFonts);
 }
 
+TEST(FileMenu, ShouldComeBackFromExitWhenTheUserDoesNotConfirm) {
+  MenuScreen Screen;
+  Screen.Press("mx" + Enter);  // No is preselected
+  MenuSystem();
+  EXPECT_FALSE(Screen.RanOutOfKeys());
+  EXPECT_EQ(OpenMenu, mnFile);
+  EXPECT_NE(MenuForm, nullptr);
+}
+
 // ---- Layer commands
 
 struct LayerCase {
