@@ -13,13 +13,7 @@ using namespace e2e;
 
 namespace {
 
-class Menus : public TE2eTest {
- protected:
-  // The editor once the splash has gone and the status bar stands.
-  bool StartEditor(TWhere Where = TWhere::current()) {
-    return Start(Where) && WaitFor("Layer #1", Where);
-  }
-};
+using Menus = TE2eTest;
 
 constexpr char Ch(int Code) { return static_cast<char>(Code); }
 const std::string Bar(1, Ch(179));
@@ -37,8 +31,8 @@ bool ShowsLayer(const TScreen& S, int Current, int Count) {
 }
 
 TEST_F(Menus, ShouldShowTheSplashThenABlankScreenWithTheStatusBar) {
-  ASSERT_TRUE(Start());
-  // The splash stands for a second before it is wiped.
+  // The first output goes quiet while the splash stands for a second.
+  ASSERT_TRUE(StartProgram(QuiltrixBinary()));
   TScreen S = Screen();
   EXPECT_EQ(S.Row(7), "  " + std::string(75, Ch(223)) + "   ") << S.Text();
   EXPECT_EQ(S.Row(12), "   " + std::string(74, Ch(220)) + "   ") << S.Text();
@@ -65,7 +59,7 @@ TEST_F(Menus, ShouldShowTheSplashThenABlankScreenWithTheStatusBar) {
 }
 
 TEST_F(Menus, ShouldUpdateTheCursorPositionOnTheStatusBar) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("ab"));
   ASSERT_TRUE(Key(Down));
   const TScreen S = Screen();
@@ -74,7 +68,7 @@ TEST_F(Menus, ShouldUpdateTheCursorPositionOnTheStatusBar) {
 }
 
 TEST_F(Menus, ShouldShowTheBarOnEscAndTakeItAwayOnTheNextEsc) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("hi"));
   ASSERT_TRUE(Key(Esc));
   TScreen S = Screen();
@@ -150,7 +144,7 @@ void ExpectPullDownFrame(const TScreen& S, const TPullDown& P) {
 }
 
 TEST_F(Menus, ShouldWalkThePullDownsWithRightAndWrapAround) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Key(Down));
   for (int Step = 0; Step <= 7; ++Step) {
@@ -165,7 +159,7 @@ TEST_F(Menus, ShouldWalkThePullDownsWithRightAndWrapAround) {
 }
 
 TEST_F(Menus, ShouldShowEveryPullDownsItemsAndTheHelpOfTheHighlightedOne) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   // Each pull-down, reached from the bar, with every item highlighted in turn.
   for (std::size_t N = 0; N < std::size(PullDowns); ++N) {
     const TPullDown& P = PullDowns[N];
@@ -204,7 +198,7 @@ TEST_F(Menus, ShouldShowEveryPullDownsItemsAndTheHelpOfTheHighlightedOne) {
 }
 
 TEST_F(Menus, ShouldGoBackToTheBarWithUpOnTheFirstItem) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("h"));
   ExpectPullDownFrame(Screen(), PullDowns[6]);
@@ -217,7 +211,7 @@ TEST_F(Menus, ShouldGoBackToTheBarWithUpOnTheFirstItem) {
 }
 
 TEST_F(Menus, ShouldAddTwoLayersAndListThemWithAltE) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("l"));
   ASSERT_TRUE(Type("a"));
@@ -247,7 +241,7 @@ TEST_F(Menus, ShouldAddTwoLayersAndListThemWithAltE) {
 
 TEST_F(Menus, ShouldStepThroughTheLayersWithPgUpAndPgDnWhenPgKeysIsSet) {
   ASSERT_TRUE(WriteFile("quiltrix.ini", "[Various]\nPGKeys=1\n"));
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("l"));
   ASSERT_TRUE(Type("a"));
@@ -277,7 +271,7 @@ TEST_F(Menus, ShouldStepThroughTheLayersWithPgUpAndPgDnWhenPgKeysIsSet) {
 }
 
 TEST_F(Menus, ShouldShowBothPgKeysNoticesAndStayInTheOptionsPullDown) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("o"));
   ASSERT_TRUE(Type("p"));
@@ -295,7 +289,7 @@ TEST_F(Menus, ShouldShowBothPgKeysNoticesAndStayInTheOptionsPullDown) {
 
 TEST_F(Menus, ShouldDrawJoinedLinesInLineModeChosenWithAltD) {
   ASSERT_TRUE(WriteFile("quiltrix.ini", "[Various]\nSelCharSet=1\n"));
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Alt('d'));
   ASSERT_TRUE(WaitFor("Line"));
   ASSERT_TRUE(Key(Down));
@@ -311,7 +305,7 @@ TEST_F(Menus, ShouldDrawJoinedLinesInLineModeChosenWithAltD) {
 }
 
 TEST_F(Menus, ShouldTypeInTheColourPickedWithAltA) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Alt('a'));
   ASSERT_TRUE(Key(Right));  // foreground 8
   ASSERT_TRUE(Key(Down));   // background 1
@@ -325,7 +319,7 @@ TEST_F(Menus, ShouldTypeInTheColourPickedWithAltA) {
 }
 
 TEST_F(Menus, ShouldCloseTheHelpScreenOnAnyKeyWithNothingTyped) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("ok"));
   for (TKeyName K : {Up, F1, Enter, PgDn}) {
     SCOPED_TRACE(K);
@@ -340,7 +334,7 @@ TEST_F(Menus, ShouldCloseTheHelpScreenOnAnyKeyWithNothingTyped) {
 }
 
 TEST_F(Menus, ShouldSayNoFontSelectedForTheDrawFontWithoutAFont) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("f"));
   ASSERT_TRUE(Type("t"));
@@ -350,7 +344,7 @@ TEST_F(Menus, ShouldSayNoFontSelectedForTheDrawFontWithoutAFont) {
 }
 
 TEST_F(Menus, ShouldEndThroughFileExitWhenTheUserConfirms) {
-  ASSERT_TRUE(StartEditor());
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
   ASSERT_TRUE(Type("m"));
   ASSERT_TRUE(Type("x"));

@@ -10,14 +10,7 @@ using namespace e2e;
 
 namespace {
 
-class Quiltrix : public TE2eTest {
- protected:
-  // Starts the editor and waits until the splash has gone and the status
-  // bar stands on row 25.
-  bool Start(TWhere Where = TWhere::current()) {
-    return TE2eTest::Start(Where) && WaitFor("Layer #1", Where);
-  }
-};
+using Quiltrix = TE2eTest;
 
 constexpr char Ch(int Code) { return static_cast<char>(Code); }
 

@@ -15,9 +15,13 @@ const char* FakeTerminalAppBinary();
 
 class TE2eTest : public testing::Test, public TPtySession {
  protected:
-  // Starts the quiltrix binary.
+  // Starts the quiltrix binary and waits until it is ready for keys: the
+  // start-up splash has gone and the status bar stands on row 25.
   bool Start(TWhere Where = TWhere::current()) {
-    return StartProgram(QuiltrixBinary(), {}, Where);
+    const auto StatusBar = [](const TScreen& S) {
+      return S.Row(ScreenHeight).find("Ins:") != std::string::npos;
+    };
+    return StartProgram(QuiltrixBinary(), {}, Where) && WaitUntil(StatusBar, "the status bar", Where);
   }
 };
 
