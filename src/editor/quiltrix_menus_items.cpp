@@ -7,6 +7,7 @@
 
 #include "m_Types.h"
 #include "quiltrix_exit.h"
+#include "quiltrix_fontworkshop.h"
 #include "quiltrix_help.h"
 #include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
@@ -122,6 +123,9 @@ TMenuExit TheDrawFontCommand() {
     DrawMode = dmTheDrawFont;
   return Leave;
 }
+
+// Leaves when a font was chosen and loaded.
+TMenuExit FontWorkshopCommand() { return RunFontWorkshop() ? Leave : Stay; }
 
 // Font types of the font-type list: 1 Outline, 2 Block, 3 Color; 0 on Esc.
 constexpr uint8_t ftOutline = 1;
@@ -291,7 +295,7 @@ const TMenuItem FontsItems[] = {
     {6, 'X', " Fade FX ", "Use FadeFX Write Mode", StayForNow},  // the FadeFX presets
     {7, 'S', " Case FX ", "Use CaseFX Write Mode", StayForNow},  // the CaseFX presets
     {9, 'G', " TheDraw Font Gal. ", "TheDraw Font Gallery and Other Font Tools",
-     StayForNow},  // RunFontWorkshop
+     FontWorkshopCommand},
     {10, 'D', " Create Empty TDF  ", "Create an Empty TDF File", CreateEmptyTdfCommand},
     {11, 'F', " Edit Fade FX ", "Customize FadeFX Formats", StayForNow},  // EditFadeFx
     {12, 'C', " Edit Case FX ", "Customize CaseFX Formats", StayForNow},  // ChooseCaseFx

@@ -355,6 +355,18 @@ TEST(FontsMenu, ShouldSayNoFontSelectedAndKeepTheMode) {
   EXPECT_EQ(DrawMode, dmLine);
 }
 
+TEST(FontsMenu, ShouldStayWhenTheFontWorkshopIsLeftWithoutAFont) {
+  TTempDir Dir;
+  ASSERT_TRUE(Dir.Ok());
+  MenuScreen Screen;
+  FontDir = Dir.Name();
+  Screen.Press("fg" + Esc);
+  RunUntilWaiting(MenuSystem);
+  EXPECT_EQ(OpenMenu, mnFonts);
+  EXPECT_EQ(Screen.Chars(1, 29, 35), " Fonts ") << "the Fonts pull-down again";
+  EXPECT_EQ(DrawMode, dmNormal);
+}
+
 TEST(FontsMenu, ShouldCreateAnEmptyFontFileOfTheChosenType) {
   TTempDir Dir;
   ASSERT_TRUE(Dir.Ok());
