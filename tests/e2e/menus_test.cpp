@@ -31,11 +31,12 @@ bool ShowsLayer(const TScreen& S, int Current, int Count) {
 }
 
 TEST_F(Menus, ShouldShowTheSplashThenABlankScreenWithTheStatusBar) {
-  // The first output goes quiet while the splash stands for a second.
+  // The splash stands for a second before it is wiped.
+  const std::string BottomRule = "   " + std::string(74, Ch(220)) + "   ";
   ASSERT_TRUE(StartProgram(QuiltrixBinary()));
+  ASSERT_TRUE(WaitUntil([&](const TScreen& S) { return S.Row(12) == BottomRule; }, "the splash"));
   TScreen S = Screen();
   EXPECT_EQ(S.Row(7), "  " + std::string(75, Ch(223)) + "   ") << S.Text();
-  EXPECT_EQ(S.Row(12), "   " + std::string(74, Ch(220)) + "   ") << S.Text();
   for (int Y = 8; Y <= 11; ++Y) {
     EXPECT_EQ(Text(S, 1, Y, 2), "  ") << S.Text();
     EXPECT_NE(S.Row(Y), std::string(80, ' ')) << "logo row " << Y << "\n" << S.Text();
