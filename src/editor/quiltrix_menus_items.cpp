@@ -20,6 +20,8 @@
 #include "zDialogs.h"
 #include "zDialogs_PipeCodes.h"
 #include "zFieldInput.h"
+#include "zGameBoyView.h"
+#include "zNesView.h"
 #include "zStrings.h"
 #include "zTDF.h"
 
@@ -180,6 +182,17 @@ TMenuExit DrawModeCommand() {
   return Leave;
 }
 
+// The ROM viewers: a screen taken into the current layer changes the document.
+TMenuExit GameBoyCommand() {
+  if (zGameBoyView::GbTileViewer(LayerImages[CurLayer])) MarkModified();
+  return Leave;
+}
+
+TMenuExit NesCommand() {
+  if (zNesView::NesTileViewer(LayerImages[CurLayer])) MarkModified();
+  return Leave;
+}
+
 TMenuExit MysticCodesCommand() {
   InsertPipeCode(zDialogs::SelectPipeCode());
   return Stay;
@@ -307,8 +320,8 @@ const TMenuItem ToolsItems[] = {
     {5, 'S', " Charset ", "Select CharSet", CharsetCommand},
     {6, 'D', " Draw Mode ", "Select DrawMode (Normal, Line, Color)", DrawModeCommand},
     {7, 'G', " Global ", "Global Functions", LeaveForNow},         // GlobalCommands
-    {8, 'E', " GameBoy Exp.", "Import GameBoy Graphics", LeaveForNow},  // GbTileViewer
-    {9, 'N', " NES Export", "Import NES Graphics", LeaveForNow},   // NesTileViewer
+    {8, 'E', " GameBoy Exp.", "Import GameBoy Graphics", GameBoyCommand},
+    {9, 'N', " NES Export", "Import NES Graphics", NesCommand},
     {10, 'M', " Mystic Codes ", "Insert Mystic BBS Pipe Command", MysticCodesCommand},
 };
 

@@ -538,6 +538,41 @@ TEST(InsertPipeCode, ShouldWriteTheCodeAtTheLoopCursorUpToColumn80) {
   }
 }
 
+TEST(ToolsMenu, ShouldLeaveTheLayerAsItWasWhenARomViewerIsLeftWithEsc) {
+  for (const char* Keys : {"te", "tn"}) {
+    SCOPED_TRACE(Keys);
+    TTempDir Dir;
+    ASSERT_TRUE(Dir.Ok());
+    TChangeDir Into(Dir.Name());
+    MenuScreen Screen;
+    Settings.Path = Dir.Name();
+    CellAt(LayerImages[1].Data, 2, 2) = {0x1E, 'R'};
+    // No ROM chosen; the notice that says so reads all keys there are.
+    Screen.Press(Keys + Esc + Enter);
+    RunUntilWaiting(MenuSystem);
+    EXPECT_TRUE(OnScreen(Screen, "No ROM Specified"));
+    EXPECT_EQ(CellAt(LayerImages[1].Data, 2, 2).Ch, 'R');
+    EXPECT_FALSE(Modified);
+  }
+}
+
+TEST(ToolsMenu, ShouldMarkTheDocumentModifiedWhenARomViewerTakesItsScreen) {
+  for (const char* Keys : {"te", "tn"}) {
+    SCOPED_TRACE(Keys);
+    TTempDir Dir;
+    ASSERT_TRUE(Dir.Ok());
+    TChangeDir Into(Dir.Name());
+    PutFile("tiles.gb", std::string(64, '\xFF'));
+    PutFile("tiles.nes", std::string(64, '\xFF'));
+    MenuScreen Screen;
+    // The ROM chosen in the browser, then its screen taken.
+    Screen.Press(Keys + Enter + Enter);
+    MenuSystem();
+    EXPECT_FALSE(Screen.RanOutOfKeys());
+    EXPECT_TRUE(Modified);
+  }
+}
+
 TEST(ToolsMenu, ShouldInsertTheMysticCodeChosenAndStay) {
   MenuScreen Screen;
   GrChar.LoopX = 79;
