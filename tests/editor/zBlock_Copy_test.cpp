@@ -181,7 +181,7 @@ TEST(BlockCopy, ShouldOnlyMoveTheBlockOnAnExtendedKey) {
   const TConsoleImageRec Blank = FilledImage(' ', Grey);
   TConsoleImageRec Source = Blank;
   PutRows(Source, 10, 5, {"ab", "cd"}, Cyan);
-  for (const TExtendedKey& Key : ExtendedKeys()) {
+  for (const TExtendedKey& Key : EveryExtendedKey()) {
     const TPlace To = PlaceAfter(Key.Scan);
     TConsoleImageRec Moved = Blank;
     PutRows(Moved, To.X, To.Y, {"ab", "cd"}, Cyan);

@@ -200,7 +200,7 @@ TEST(BlockMode, ShouldKeepTheSelectionOnTheScreen) {
 // The scan codes of many extended keys are command letters too: none of
 // them may start a command.
 TEST(BlockMode, ShouldStartNoCommandOnAnExtendedKey) {
-  for (const TExtendedKey& Key : ExtendedKeys()) {
+  for (const TExtendedKey& Key : EveryExtendedKey()) {
     const TModeRun Run = RunBlockMode(Key.Bytes + Esc, 3, 3);
     EXPECT_FALSE(Run.Result) << Key.Name;
     EXPECT_FALSE(Run.RanOut) << Key.Name;
@@ -209,7 +209,7 @@ TEST(BlockMode, ShouldStartNoCommandOnAnExtendedKey) {
 }
 
 TEST(BlockMode, ShouldDrawNoLineOnAnExtendedKeyInTheLinePrompt) {
-  for (const TExtendedKey& Key : ExtendedKeys()) {
+  for (const TExtendedKey& Key : EveryExtendedKey()) {
     const TModeRun Run = RunBlockMode("L" + PickStar + Key.Bytes + Esc, 3, 3);
     EXPECT_TRUE(Run.Result) << Key.Name;
     EXPECT_FALSE(Run.RanOut) << Key.Name;

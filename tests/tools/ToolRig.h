@@ -3,6 +3,7 @@
 // extended key a terminal sends, and a fresh working directory.
 #pragma once
 
+#include "ExtendedKeys.h"
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -46,54 +47,6 @@ inline std::string SaveAs(const std::string& Name = "") {
   return Tab + Tab + (Name.empty() ? "" : CtrlY + Name) + Enter;
 }
 
-// One extended key as a terminal sends it.
-struct TExtendedKey {
-  std::string Name;
-  std::string Bytes;
-  int Scan;
-};
-
-// Every extended key the key reader gives.
-inline std::vector<TExtendedKey> EveryExtendedKey() {
-  std::vector<TExtendedKey> Keys = {
-      {"Up", "\x1B[A", 72},
-      {"Down", "\x1B[B", 80},
-      {"Right", "\x1B[C", 77},
-      {"Left", "\x1B[D", 75},
-      {"Home", "\x1B[1~", 71},
-      {"End", "\x1B[4~", 79},
-      {"PgUp", "\x1B[5~", 73},
-      {"PgDn", "\x1B[6~", 81},
-      {"Ins", "\x1B[2~", 82},
-      {"Del", "\x1B[3~", 83},
-      {"F1", "\x1BOP", 59},
-      {"F2", "\x1BOQ", 60},
-      {"F3", "\x1BOR", 61},
-      {"F4", "\x1BOS", 62},
-      {"F5", "\x1B[15~", 63},
-      {"F6", "\x1B[17~", 64},
-      {"F7", "\x1B[18~", 65},
-      {"F8", "\x1B[19~", 66},
-      {"F9", "\x1B[20~", 67},
-      {"F10", "\x1B[21~", 68},
-      {"F11", "\x1B[23~", 133},
-      {"F12", "\x1B[24~", 134},
-      {"Shift-F3", "\x1B[25~", 86},
-      {"Shift-F4", "\x1B[26~", 87},
-      {"Shift-F5", "\x1B[28~", 88},
-      {"Shift-F6", "\x1B[29~", 89},
-      {"Shift-F7", "\x1B[31~", 90},
-      {"Shift-F8", "\x1B[32~", 91},
-      {"Shift-F9", "\x1B[33~", 92},
-      {"Shift-F10", "\x1B[34~", 93},
-      {"Ctrl-Left", "\x1B[1;5D", 115},
-      {"Ctrl-Right", "\x1B[1;5C", 116},
-  };
-  static const std::string AltChars = "qwertyuiopasdfghjklzxcvbnm1234567890-=";
-  for (char Ch : AltChars)
-    Keys.push_back({std::string("Alt-") + Ch, "\x1B" + std::string(1, Ch), 0});
-  return Keys;
-}
 
 }  // namespace ToolKeys
 
