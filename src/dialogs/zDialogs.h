@@ -1,4 +1,4 @@
-// The editor's small standard dialogs: the " Info " message box, the
+// The editor's small standard dialogs: the message box (" Info "), the
 // one-line input box, the save and open file browsers, the list pickers,
 // the colour and character pickers and the layer-title form. Each call
 // builds its boxes, runs its own keys and frees everything before it
@@ -21,13 +21,13 @@ constexpr uint8_t ibDrawOnly = 2;  // the text; the box stays on the screen
 // fits the 80-column screen with the frame and a blank on each side.
 constexpr uint8_t MaxBoxText = 76;
 
-// Text in a box titled " Info ", by Mode: waits for a key (notice), asks
+// Text in a box titled Title, by Mode: waits for a key (notice), asks
 // YES/NO (question), or only draws (2 leaves the box on the screen, any
 // higher mode closes it at once). A question is answered by Enter on the
 // highlighted button, "Y" or "N", never by Esc. True, except for a question
 // answered NO. A longer Text is cut to MaxBoxText characters; control bytes
 // show as ShownForControl.
-bool InfoBox(uint8_t Mode, const std::string& Text);
+bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title = " Info ");
 
 // One line of text, at most MaxLen characters, typed in a field Width
 // columns wide (at most MaxBoxText) under Prompt, in a box titled Title.
@@ -55,10 +55,11 @@ std::string ShowableName(const std::string& Name);
 // The full path of the file to write, or '' when the user leaves with Esc.
 // A name typed as an absolute path is taken as it stands; a name that names
 // a directory is entered, never returned. An existing file is only taken
-// after "File Exists. Overwrite?" is answered YES. The current directory is
-// the same afterwards.
+// after "File Exists. Overwrite?", asked in a box titled QuestionTitle, is
+// answered YES. The current directory is the same afterwards.
 std::string BrowseSaveFile(const std::string& Title, const std::string& DefaultName,
-                           const std::string& StartDir, const std::string& Mask);
+                           const std::string& StartDir, const std::string& Mask,
+                           const std::string& QuestionTitle = " Info ");
 // The full path of the file chosen, or '' on Esc. The mask can be edited
 // on the bottom line. The current directory is the same afterwards.
 std::string BrowseOpenFile(const std::string& Title, const std::string& StartDir,

@@ -1,4 +1,4 @@
-// The " Info " message box and the one-line input box.
+// The message box and the one-line input box.
 #include <algorithm>
 
 #include "m_Input.h"
@@ -69,7 +69,7 @@ bool AskYes(uint8_t Left, int Len) {
 
 }  // namespace
 
-bool InfoBox(uint8_t Mode, const std::string& Text) {
+bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title) {
   const TCursorKeeper Keep;
   const std::string Shown = ShowableName(Text.substr(0, MaxBoxText));
   const int Len = static_cast<int>(Shown.size());
@@ -78,7 +78,7 @@ bool InfoBox(uint8_t Mode, const std::string& Text) {
 
   TMenuBox Box;
   zMenuBox::ApplyBoxStyle(Box);
-  Box.Title = " Info ";
+  Box.Title = Title;
   Box.Open(Left, BoxTop, static_cast<uint8_t>(Left + Len + 3), Asks ? 15 : 14);
   WriteXY(static_cast<uint8_t>(Left + 2), TextRow, TextAttr, Shown);
 

@@ -63,7 +63,8 @@ class TFileBrowser {
   // Bottom is the file name (save) or the mask (open); Mask is what the
   // save browser lists its files by.
   TFileBrowser(TBrowserKind Kind, const std::string& Title, const std::string& StartDir,
-               const std::string& Bottom, const std::string& Mask);
+               const std::string& Bottom, const std::string& Mask,
+               const std::string& QuestionTitle = " Info ");
   // Back to the directory current at the start; the screen under the box
   // comes back.
   ~TFileBrowser();
@@ -98,6 +99,7 @@ class TFileBrowser {
   std::string Path;
   std::string Bottom;
   std::string Mask;
+  std::string QuestionTitle;  // of the box asking before a file is overwritten
   std::string SavedDir;
   TMenuBox Box;
   TMenuList Files;
@@ -110,8 +112,14 @@ class TFileBrowser {
 };
 
 TFileBrowser::TFileBrowser(TBrowserKind Kind, const std::string& Title, const std::string& StartDir,
-                           const std::string& Bottom, const std::string& Mask)
-    : Kind(Kind), Path(StartDir), Bottom(Bottom), Mask(Mask), SavedDir(CurrentDir()) {
+                           const std::string& Bottom, const std::string& Mask,
+                           const std::string& QuestionTitle)
+    : Kind(Kind),
+      Path(StartDir),
+      Bottom(Bottom),
+      Mask(Mask),
+      QuestionTitle(QuestionTitle),
+      SavedDir(CurrentDir()) {
   Box.Title = Title;
   zMenuBox::ApplyBoxStyle(Box);
   Files.NoBox = true;
@@ -219,7 +227,7 @@ bool TFileBrowser::TakeFile(const std::string& Target) {
     EnterDirectory(Target);
     return true;
   }
-  if (zFileIO::FileExists(Target) && !InfoBox(ibQuestion, OverwriteQuestion)) return false;
+  if (zFileIO::FileExists(Target) && !InfoBox(ibQuestion, OverwriteQuestion, QuestionTitle)) return false;
   Result = Target;
   return false;
 }
@@ -338,8 +346,9 @@ std::string TFileBrowser::Run() {
 }  // namespace
 
 std::string BrowseSaveFile(const std::string& Title, const std::string& DefaultName,
-                           const std::string& StartDir, const std::string& Mask) {
-  TFileBrowser Browser(TBrowserKind::Save, Title, StartDir, DefaultName, Mask);
+                           const std::string& StartDir, const std::string& Mask,
+                           const std::string& QuestionTitle) {
+  TFileBrowser Browser(TBrowserKind::Save, Title, StartDir, DefaultName, Mask, QuestionTitle);
   return Browser.Run();
 }
 

@@ -77,7 +77,8 @@ bool FontoriumInfoBox(uint8_t Mode, const std::string& Title, const std::string&
 // The editor's open-file browser.
 std::string FontoriumOpenFile(const std::string& Title, const std::string& StartDir,
                               const std::string& Mask);
-// The editor's save-file browser.
+// The editor's save-file browser, asking before it overwrites a file in a
+// box titled " Error ".
 std::string FontoriumSaveFile(const std::string& Title, const std::string& DefaultName,
                               const std::string& StartDir, const std::string& Mask);
 // The font-type list: 1 Outline, 2 Block, 3 Color, 0 on Esc.

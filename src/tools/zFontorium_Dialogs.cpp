@@ -10,14 +10,14 @@ namespace zFontorium {
 
 namespace {
 
+const std::string ErrorTitle = " Error ";
+
 std::string CutAtZero(const std::string& Name) { return Name.substr(0, Name.find('\0')); }
 
 }  // namespace
 
 bool FontoriumInfoBox(uint8_t Mode, const std::string& Title, const std::string& Text) {
-  // The editor's box has one title, " Info ", for now: Title is not shown.
-  static_cast<void>(Title);
-  return zDialogs::InfoBox(Mode, Text);
+  return zDialogs::InfoBox(Mode, Text, Title);
 }
 
 std::string FontoriumOpenFile(const std::string& Title, const std::string& StartDir,
@@ -27,15 +27,14 @@ std::string FontoriumOpenFile(const std::string& Title, const std::string& Start
 
 std::string FontoriumSaveFile(const std::string& Title, const std::string& DefaultName,
                               const std::string& StartDir, const std::string& Mask) {
-  // "File Exists. Overwrite?" is asked in the editor's " Info " box for now.
-  return zDialogs::BrowseSaveFile(Title, DefaultName, StartDir, Mask);
+  return zDialogs::BrowseSaveFile(Title, DefaultName, StartDir, Mask, ErrorTitle);
 }
 
 uint8_t FontoriumFontType() { return zDialogs::SelectFontType(); }
 
 std::string ColorToSgr(uint8_t Color, uint8_t Attr) { return zBlock::ColorToSgr(Color, Attr); }
 
-void ShowError(const std::string& Text) { FontoriumInfoBox(zDialogs::ibNotice, " Error ", Text); }
+void ShowError(const std::string& Text) { FontoriumInfoBox(zDialogs::ibNotice, ErrorTitle, Text); }
 
 std::string ShownName(const std::string& Name) { return zDialogs::ShowableName(CutAtZero(Name)); }
 

@@ -175,6 +175,35 @@ TEST_F(InfoBoxTest, ShouldDrawOnlyAndLeaveTheBoxForModeTwo) {
   EXPECT_FALSE(Rig.RanOutOfKeys());
 }
 
+TEST(InfoBoxTitle, ShouldShowTheTitleGivenOnTheTopRow) {
+  struct Case {
+    std::string Title;
+    std::string TopRow;  // columns 33-48
+  };
+  // "Are you sure" and a blank each side: the frame from column 33 to 48.
+  const Case Cases[] = {
+      {" Caution ", "┌ Caution " + Times(5, "─") + "┐"},
+      {" Error ", "┌ Error " + Times(7, "─") + "┐"},
+      {"", "┌" + Times(14, "─") + "┐"},
+  };
+  for (const Case& C : Cases) {
+    for (const uint8_t Mode : {ibNotice, ibQuestion}) {
+      SCOPED_TRACE("'" + C.Title + "', mode " + std::to_string(Mode));
+      ScreenKeys Rig;
+      Rig.Fill('.', 7);
+      Rig.Press("");
+      // A question needs its answer after the screen is kept.
+      TScreenAtEnd Waiting(Mode == ibQuestion ? "y" : "");
+      EXPECT_TRUE(InfoBox(Mode, "Are you sure", C.Title));
+      Waiting.Show();
+      EXPECT_EQ(Rig.Chars(10, 33, 48), C.TopRow);
+      EXPECT_EQ(Rig.Chars(12, 33, 48), "│ Are you sure │");
+      EXPECT_EQ(Rig.Attrs(10, 34, 33 + static_cast<int>(C.Title.size()), BoxColours),
+                std::string(C.Title.size(), 't'));
+    }
+  }
+}
+
 TEST_F(InfoBoxTest, ShouldShowControlBytesOfTheTextAsStandIns) {
   Rig.Press("");
   InfoBox(ibDrawOnly, "a\rb\nc");

@@ -256,6 +256,18 @@ TEST_F(BrowserTest, ShouldAskBeforeOverwritingOverTheBrowser) {
   EXPECT_EQ(Rig.Chars(12, 29, 51), "File Exists. Overwrite?");
   EXPECT_EQ(Rig.Chars(14, 36, 44), " YES  NO ");
   EXPECT_EQ(Rig.Chars(10, 8, 20), " .hidden.ans ");
+  EXPECT_EQ(Rig.Chars(10, 27, 36), "┌ Info ───");
+}
+
+TEST_F(BrowserTest, ShouldAskBeforeOverwritingInABoxOfTheTitleGiven) {
+  ScreenKeys Rig;
+  Rig.Press(Enter);
+  TScreenAtEnd Asking("y");
+  EXPECT_EQ(BrowseSaveFile(" Save ", "untitled.ans", Root(), "*.ans", " Error "),
+            Root() + ".hidden.ans");
+  Asking.Show();
+  EXPECT_EQ(Rig.Chars(10, 27, 37), "┌ Error ───");
+  EXPECT_EQ(Rig.Chars(12, 29, 51), "File Exists. Overwrite?");
 }
 
 TEST_F(BrowserTest, ShouldShowTheDirectoryEnteredAndItsLists) {
