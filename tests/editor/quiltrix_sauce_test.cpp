@@ -322,6 +322,31 @@ TEST_F(SauceForm, ShouldStoreEachEditedFieldOnYesAndKeepEveryOtherByte) {
   }
 }
 
+TEST_F(SauceForm, ShouldKeepTheRecordsNumbersWhenAnotherFieldIsEdited) {
+  struct Case {
+    uint8_t DataType;
+    uint16_t TInfo1, TInfo2, TInfo3, TInfo4;
+  };
+  // Numbers beyond a byte, for every kind of data type.
+  for (const Case C : {Case{1, 300, 1000, 16, 3}, Case{0, 300, 65535, 256, 9999},
+                       Case{2, 640, 480, 4, 65535}, Case{5, 1, 0, 0, 0}}) {
+    SCOPED_TRACE(int{C.DataType});
+    ResetEditorState();
+    RecSauceInfo Loaded = LoadedRecord();
+    Loaded.DataType = C.DataType;
+    Loaded.TInfo1 = C.TInfo1;
+    Loaded.TInfo2 = C.TInfo2;
+    Loaded.TInfo3 = C.TInfo3;
+    Loaded.TInfo4 = C.TInfo4;
+    SauceRec = Loaded;
+    HasSauce = true;
+    RunForm("T" + CtrlY + "Dusk" + Enter + Visits("WH34") + Esc + "Y");
+    RecSauceInfo Want = Loaded;
+    Put(Want.Title, "Dusk");
+    EXPECT_EQ(Bytes(SauceRec), Bytes(Want)) << Differences(Want, SauceRec);
+  }
+}
+
 TEST_F(SauceForm, ShouldGiveBackByteForByteATextLeftAsItWasShown) {
   RecSauceInfo Loaded = LoadedRecord();
   // Bytes the form cannot show: after a zero, a control byte, blanks as

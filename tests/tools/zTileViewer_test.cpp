@@ -282,6 +282,20 @@ TEST_F(TileViewerTest, ShouldDrawEveryWholeTileOfTheFileAndBlankTheRest) {
   }
 }
 
+TEST_F(TileViewerTest, ShouldDrawTheLastTileOfTheFileInEachLayout) {
+  const TTile Blank(8, "........");
+  for (TTileLayout Layout : BothLayouts) {
+    // The file ends with the first tile of the second tile row.
+    TBytes Rom(TileRowBytes, 0);
+    const TBytes Last = EncodeTile(Layout, EveryShade);
+    Rom.insert(Rom.end(), Last.begin(), Last.end());
+    const TRun Result = Run(Layout, Rom, Enter);
+    EXPECT_EQ(TileOf(Result.Image, 1, 0), EveryShade) << LayoutName(Layout);
+    EXPECT_EQ(TileOf(Result.Image, 1, 1), Blank) << LayoutName(Layout);
+    EXPECT_EQ(TileOf(Result.Image, 0, 9), Plain) << LayoutName(Layout);
+  }
+}
+
 TEST_F(TileViewerTest, ShouldBlankATileThatTheFileNoLongerHolds) {
   // At offset 0 the third tile ends at byte 48; one byte on it would read past the end.
   const TRun Result = Run(TTileLayout::GameBoy, TBytes(48, 0xFF), "d" + Enter);
@@ -341,6 +355,26 @@ TEST_F(TileViewerTest, ShouldScrollByByteLineAndPageWithinTheFile) {
     const TRun Result =
         Run(TTileLayout::GameBoy, TBytes(static_cast<std::size_t>(C.Size), 0), C.Keys + Enter);
     EXPECT_EQ(StatusPlace(Result.Image), C.Place) << C.Name;
+  }
+}
+
+TEST_F(TileViewerTest, ShouldDrawTheFirstTilesAgainWhenScrolledBackToTheStart) {
+  // Every tile of the grid at a scrolled offset differs from the one at 0.
+  const TTile Other = {"33333333", "00000000", "11111111", "22222222",
+                       "33330000", "00003333", "13131313", "20202020"};
+  for (TTileLayout Layout : BothLayouts) {
+    TBytes Rom(8192, 0xFF);
+    const TBytes First = EncodeTile(Layout, EveryShade);
+    const TBytes Second = EncodeTile(Layout, Other);
+    std::copy(First.begin(), First.end(), Rom.begin());
+    std::copy(Second.begin(), Second.end(), Rom.begin() + TileRowBytes);
+    for (const std::string Keys : {"ew", "cx", "eeww", "ds", "cewx"}) {
+      SCOPED_TRACE(std::string(LayoutName(Layout)) + " after " + Keys);
+      const TRun Result = Run(Layout, Rom, Keys + Enter);
+      EXPECT_EQ(StatusPlace(Result.Image), "0 / 8192");
+      EXPECT_EQ(TileOf(Result.Image, 0, 0), EveryShade);
+      EXPECT_EQ(TileOf(Result.Image, 1, 0), Other);
+    }
   }
 }
 
