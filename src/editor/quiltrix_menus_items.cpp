@@ -8,6 +8,9 @@
 #include "m_Types.h"
 #include "quiltrix_exit.h"
 #include "quiltrix_fontworkshop.h"
+#include "quiltrix_fxeditors.h"
+#include "quiltrix_fxpickers.h"
+#include "quiltrix_fxpresets.h"
 #include "quiltrix_help.h"
 #include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
@@ -124,6 +127,28 @@ TMenuExit TheDrawFontCommand() {
   else
     DrawMode = dmTheDrawFont;
   return Leave;
+}
+
+// The preset chosen becomes the colour effect and the menus are left; Esc,
+// or a preset without a colour, keeps the pull-down.
+TMenuExit FadeFxCommand() {
+  const uint8_t N = SelectFadeFx();
+  return N != 0 && TakeFadeFx(N) ? Leave : Stay;
+}
+
+TMenuExit CaseFxCommand() {
+  const uint8_t N = SelectCaseFx();
+  return N != 0 && TakeCaseFx(N) ? Leave : Stay;
+}
+
+TMenuExit EditFadeFxCommand() {
+  EditFadeFx();
+  return Stay;
+}
+
+TMenuExit EditCaseFxCommand() {
+  ChooseCaseFx();
+  return Stay;
 }
 
 // Leaves when a font was chosen and loaded.
@@ -305,13 +330,13 @@ const TMenuItem FontsItems[] = {
     {3, 'N', " Normal Font ", "Select Norma Font", NormalFontCommand},
     {4, 'E', " Elite Mode ", "Select Elite Write Mode", EliteModeCommand},
     {5, 'T', " TheDraw Font ", "Write With TDF Font", TheDrawFontCommand},
-    {6, 'X', " Fade FX ", "Use FadeFX Write Mode", StayForNow},  // the FadeFX presets
-    {7, 'S', " Case FX ", "Use CaseFX Write Mode", StayForNow},  // the CaseFX presets
+    {6, 'X', " Fade FX ", "Use FadeFX Write Mode", FadeFxCommand},
+    {7, 'S', " Case FX ", "Use CaseFX Write Mode", CaseFxCommand},
     {9, 'G', " TheDraw Font Gal. ", "TheDraw Font Gallery and Other Font Tools",
      FontWorkshopCommand},
     {10, 'D', " Create Empty TDF  ", "Create an Empty TDF File", CreateEmptyTdfCommand},
-    {11, 'F', " Edit Fade FX ", "Customize FadeFX Formats", StayForNow},  // EditFadeFx
-    {12, 'C', " Edit Case FX ", "Customize CaseFX Formats", StayForNow},  // ChooseCaseFx
+    {11, 'F', " Edit Fade FX ", "Customize FadeFX Formats", EditFadeFxCommand},
+    {12, 'C', " Edit Case FX ", "Customize CaseFX Formats", EditCaseFxCommand},
 };
 
 const TMenuItem ToolsItems[] = {
