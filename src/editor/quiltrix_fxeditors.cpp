@@ -49,20 +49,15 @@ void AddList(zMenuForm::TMenuForm& Form, char HotKey, const std::string& Label, 
 }
 
 // Runs Form in Box and, after an edit and YES to "Save changes?", writes
-// the lists under Keys of Section. The first write that fails ends the
-// writing and is reported.
+// the lists under Keys of Section in one go; a failure is reported.
 void RunAndSave(zMenuBox::TMenuBox& Box, zMenuForm::TMenuForm& Form, TIniFile& Ini,
                 const std::string& Section, std::span<const std::string> Keys,
                 std::span<const std::string> Lists) {
   Form.Execute();
   Box.Close();
   if (!Form.Changed || !zDialogs::InfoBox(zDialogs::ibQuestion, "Save changes?")) return;
-  for (std::size_t I = 0; I < Keys.size(); ++I) {
-    if (!Ini.WriteString(Section, Keys[I], Lists[I])) {
-      zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");
-      return;
-    }
-  }
+  for (std::size_t I = 0; I < Keys.size(); ++I) Ini.SetString(Section, Keys[I], Lists[I]);
+  if (!Ini.UpdateFile()) zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");
 }
 
 }  // namespace

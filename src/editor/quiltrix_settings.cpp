@@ -46,17 +46,18 @@ void LoadSettings() {
 
 bool SaveSettings() {
   TIniFile Ini(SettingsFileName);
-  return Ini.WriteString("Sauce", "Title", Settings.Title) &&
-         Ini.WriteString("Sauce", "Artist", Settings.Artist) &&
-         Ini.WriteString("Sauce", "Group", Settings.Group) &&
-         Ini.WriteBool("Sauce", "Use", Settings.UseSauce) &&
-         Ini.WriteInteger("Various", "Tabs", GrChar.Tabs) &&
-         Ini.WriteInteger("Various", "CharSet", Settings.CharSet) &&
-         Ini.WriteBool("Various", "PGKeys", Settings.PgKeys) &&
-         Ini.WriteInteger("Transparent", "Char", static_cast<unsigned char>(Settings.TransChar)) &&
-         Ini.WriteInteger("Transparent", "Attribute", Settings.TransAttr) &&
-         Ini.WriteInteger("Various", "SelCharSet", GrChar.CharSet) &&
-         Ini.WriteString("Various", "Tab", Settings.TabRuler);
+  Ini.SetString("Sauce", "Title", Settings.Title);
+  Ini.SetString("Sauce", "Artist", Settings.Artist);
+  Ini.SetString("Sauce", "Group", Settings.Group);
+  Ini.SetBool("Sauce", "Use", Settings.UseSauce);
+  Ini.SetInteger("Various", "Tabs", GrChar.Tabs);
+  Ini.SetInteger("Various", "CharSet", Settings.CharSet);
+  Ini.SetBool("Various", "PGKeys", Settings.PgKeys);
+  Ini.SetInteger("Transparent", "Char", static_cast<unsigned char>(Settings.TransChar));
+  Ini.SetInteger("Transparent", "Attribute", Settings.TransAttr);
+  Ini.SetInteger("Various", "SelCharSet", GrChar.CharSet);
+  Ini.SetString("Various", "Tab", Settings.TabRuler);
+  return Ini.UpdateFile();
 }
 
 std::string ReadFontDir(const std::string& ProgramDir, const std::string& StartDir) {

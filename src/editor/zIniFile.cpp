@@ -150,8 +150,8 @@ bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool
   return Value.empty() ? Default : Value[0] == '1';
 }
 
-bool TIniFile::WriteString(const std::string& Section, const std::string& Key,
-                           const std::string& Value) {
+void TIniFile::SetString(const std::string& Section, const std::string& Key,
+                          const std::string& Value) {
   const std::string Text = DropLineBreaks(Value);
   std::size_t Header = NoLine;
   std::size_t LastEntry = NoLine;
@@ -176,18 +176,20 @@ bool TIniFile::WriteString(const std::string& Section, const std::string& Key,
     Lines.push_back("[" + Section + "]");
     Lines.push_back(Key + "=" + Text);
   }
+}
 
+void TIniFile::SetInteger(const std::string& Section, const std::string& Key, int32_t Value) {
+  SetString(Section, Key, std::to_string(Value));
+}
+
+void TIniFile::SetBool(const std::string& Section, const std::string& Key, bool Value) {
+  SetString(Section, Key, Value ? "1" : "0");
+}
+
+bool TIniFile::UpdateFile() const {
   std::string Whole;
   for (const std::string& Line : Lines) Whole += Line + "\n";
   return zFileIO::WriteFileReplacing(FileName, Whole);
-}
-
-bool TIniFile::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value) {
-  return WriteString(Section, Key, std::to_string(Value));
-}
-
-bool TIniFile::WriteBool(const std::string& Section, const std::string& Key, bool Value) {
-  return WriteString(Section, Key, Value ? "1" : "0");
 }
 
 }  // namespace zIniFile

@@ -7,7 +7,7 @@
 // reader does not understand are kept as they stand. "\r\n" line ends read
 // like "\n"; the file is written with "\n".
 //
-// Every write rewrites the whole file, so sections and keys the program does
+// Every update rewrites the whole file, so sections and keys the program does
 // not know survive in their order. The file is replaced in one step: the new
 // text goes to a temporary file beside it, with the old file's permission
 // bits, which then takes its place, so a failed write leaves the old file as
@@ -36,13 +36,16 @@ class TIniFile {
   // True when the value begins with "1"; Default when it is empty or absent.
   bool ReadBool(const std::string& Section, const std::string& Key, bool Default) const;
 
-  // Sets the key (adding it at the end of its section, or the section at the
-  // end of the file) and writes the file; False when the file could not be
-  // written. Line breaks in Value are dropped.
-  bool WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
-  bool WriteInteger(const std::string& Section, const std::string& Key, int32_t Value);
-  // Written as "1" or "0".
-  bool WriteBool(const std::string& Section, const std::string& Key, bool Value);
+  // Sets the key in memory, adding it at the end of its section, or the
+  // section at the end of the file. Line breaks in Value are dropped.
+  void SetString(const std::string& Section, const std::string& Key, const std::string& Value);
+  void SetInteger(const std::string& Section, const std::string& Key, int32_t Value);
+  // Set as "1" or "0".
+  void SetBool(const std::string& Section, const std::string& Key, bool Value);
+
+  // Writes the file with every key set so far; False when it could not be
+  // written (the old file is then as it was).
+  bool UpdateFile() const;
 
  private:
   std::string FileName;

@@ -128,11 +128,12 @@ TEST_F(IniFile, ShouldReadBooleansByTheirFirstCharacter) {
 
 TEST_F(IniFile, ShouldBuildANewFileSectionBySection) {
   TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("A", "Text", "hello"));
-  EXPECT_TRUE(File.WriteInteger("A", "Number", -12));
-  EXPECT_TRUE(File.WriteBool("B", "On", true));
-  EXPECT_TRUE(File.WriteBool("B", "Off", false));
-  EXPECT_TRUE(File.WriteString("a", "TEXT", "again"));
+  File.SetString("A", "Text", "hello");
+  File.SetInteger("A", "Number", -12);
+  File.SetBool("B", "On", true);
+  File.SetBool("B", "Off", false);
+  File.SetString("a", "TEXT", "again");
+  EXPECT_TRUE(File.UpdateFile());
   EXPECT_EQ(FileText(Ini()),
             "[A]\n"
             "Text=again\n"
@@ -146,10 +147,11 @@ TEST_F(IniFile, ShouldBuildANewFileSectionBySection) {
 TEST_F(IniFile, ShouldKeepEveryOtherLineOnAWrite) {
   PutFile(Ini(), SampleText);
   TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("SAUCE", "TITLE", "New"));
-  EXPECT_TRUE(File.WriteString("Sauce", "Artist", "Me"));
-  EXPECT_TRUE(File.WriteInteger("Various", "Added", 3));
-  EXPECT_TRUE(File.WriteString("Other", "Key", "v"));
+  File.SetString("SAUCE", "TITLE", "New");
+  File.SetString("Sauce", "Artist", "Me");
+  File.SetInteger("Various", "Added", 3);
+  File.SetString("Other", "Key", "v");
+  EXPECT_TRUE(File.UpdateFile());
   // The key keeps its spelling; a new key follows the last entry of the
   // first section of that name; a new section is parted by a blank line.
   EXPECT_EQ(FileText(Ini()),
@@ -178,13 +180,15 @@ TEST_F(IniFile, ShouldKeepEveryOtherLineOnAWrite) {
 TEST_F(IniFile, ShouldAddAKeyRightAfterTheHeaderOfASectionWithoutEntries) {
   PutFile(Ini(), "[Empty]\n; nothing yet\n\n[Next]\nK=1");
   TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("empty", "New", "x"));
+  File.SetString("empty", "New", "x");
+  EXPECT_TRUE(File.UpdateFile());
   EXPECT_EQ(FileText(Ini()), "[Empty]\nNew=x\n; nothing yet\n\n[Next]\nK=1\n");
 }
 
 TEST_F(IniFile, ShouldDropLineBreaksFromWrittenValues) {
   TIniFile File(Ini());
-  EXPECT_TRUE(File.WriteString("S", "K", "one\r\n[Evil]\ntwo"));
+  File.SetString("S", "K", "one\r\n[Evil]\ntwo");
+  EXPECT_TRUE(File.UpdateFile());
   EXPECT_EQ(FileText(Ini()), "[S]\nK=one[Evil]two\n");
   TIniFile Again(Ini());
   EXPECT_EQ(Again.ReadString("Evil", "two", "none"), "none");
@@ -195,7 +199,8 @@ TEST_F(IniFile, ShouldReadAndWriteTheFileALinkNames) {
   fs::create_symlink("target.ini", Ini());
   TIniFile File(Ini());
   EXPECT_EQ(File.ReadString("S", "K", ""), "1");
-  EXPECT_TRUE(File.WriteString("S", "K", "2"));
+  File.SetString("S", "K", "2");
+  EXPECT_TRUE(File.UpdateFile());
   EXPECT_TRUE(fs::is_symlink(Ini()));
   EXPECT_EQ(FileText(Tmp.Path("target.ini")), "[S]\nK=2\n");
 }
@@ -220,7 +225,8 @@ TEST_F(IniFile, ShouldLeaveTheOldFileWhenTheWriteFailsHalfway) {
     struct rlimit Limit = {16, 16};
     if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) return 2;
     TIniFile File(Ini());
-    return File.WriteString("S", "K", "a new value, longer still than the old one") ? 1 : 0;
+    File.SetString("S", "K", "a new value, longer still than the old one");
+    return File.UpdateFile() ? 1 : 0;
   });
   EXPECT_EQ(Code, 0) << "the failed write was not reported";
   EXPECT_EQ(FileText(Ini()), Old);
