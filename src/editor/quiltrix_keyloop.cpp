@@ -10,6 +10,9 @@
 #include "quiltrix_help.h"
 #include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_linetools.h"
+#include "quiltrix_linetools_global.h"
+#include "quiltrix_linetools_line.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_state.h"
 #include "quiltrix_statusbar.h"
@@ -166,6 +169,33 @@ void AltB() {
   }
 }
 
+void AltT() {
+  Tick(CommandWeight);
+  LineTools();
+  MarkModified();
+}
+
+void AltG() {
+  Tick(CommandWeight);
+  GlobalCommands(LayerImages[CurLayer]);
+  MarkModified();
+  ShowCurrentLayer();
+}
+
+// Alt-K, Alt-L, Alt-N, Alt-M: a row or column of the current layer
+// inserted or deleted at the cursor.
+void RowColumnKey(void (*Tool)(m_Types::TConsoleImageRec&)) {
+  Tick(CommandWeight);
+  Tool(LayerImages[CurLayer]);
+  ShowCurrentLayer();
+  MarkModified();
+}
+
+void AltK() { RowColumnKey(DeleteColumn); }
+void AltL() { RowColumnKey(InsertColumn); }
+void AltN() { RowColumnKey(InsertLine); }
+void AltM() { RowColumnKey(DeleteLine); }
+
 // F1..F10: character Key - F1 + 1 of the current set.
 void FunctionKey(uint8_t Scan) {
   Tick(FKeyWeight);
@@ -185,7 +215,7 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltW, AltW},
     {scAltE, AltE},
     {scAltR, AltR},
-    {scAltT, nullptr},          // Tick 20, LineTools, Mark
+    {scAltT, AltT},
     {scAltU, AltU},
     {scAltI, AltI},
     {scAltO, nullptr},          // Tick 20, OpenDocument
@@ -195,17 +225,17 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltS, nullptr},          // SaveLayerAs, then Modified := False
     {scAltD, AltD},
     {scAltF, AltF},
-    {scAltG, nullptr},          // Tick 20, GlobalCommands, Mark, Show
+    {scAltG, AltG},
     {scAltH, AltH},
     {scAltJ, GoToLayer},
-    {scAltK, nullptr},          // Tick 20, DeleteColumn, Show, Mark
-    {scAltL, nullptr},          // Tick 20, InsertColumn, Show, Mark
+    {scAltK, AltK},
+    {scAltL, AltL},
     {scAltZ, AltZ},
     {scAltX, ExitProgram},
     {scAltC, AltC},
     {scAltB, AltB},
-    {scAltN, nullptr},          // Tick 20, InsertLine, Show, Mark
-    {scAltM, nullptr},          // Tick 20, DeleteLine, Show, Mark
+    {scAltN, AltN},
+    {scAltM, AltM},
     {scHome, CursorHome},
     {scUp, CursorUp},
     {scPgUp, PgUp},

@@ -14,6 +14,9 @@
 #include "quiltrix_help.h"
 #include "quiltrix_layerpick.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_linetools.h"
+#include "quiltrix_linetools_copy.h"
+#include "quiltrix_linetools_global.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_sauce.h"
 #include "quiltrix_state.h"
@@ -90,6 +93,11 @@ TMenuExit FlattenCommand() {
   return Leave;
 }
 
+TMenuExit CopyLayerCommand() {
+  CopyLayerDialog();
+  return Stay;
+}
+
 TMenuExit DeleteLayerCommand() {
   if (!InfoBox(ibQuestion, "Delete Layer? Sure?")) return Stay;
   DeleteLayer(static_cast<uint8_t>(CurLayer));
@@ -106,6 +114,38 @@ TMenuExit RenameLayerCommand() {
   MarkModified();
   return Leave;
 }
+
+// ---- Screen
+
+using TRowColumnTool = void (*)(m_Types::TConsoleImageRec&);
+
+// A row or column tool at the loop cursor.
+TMenuExit AtLoopCursor(TRowColumnTool Tool) {
+  Tool(LayerImages[CurLayer]);
+  MarkModified();
+  return Leave;
+}
+
+// The same tool at (1, 1) moves the whole picture by one cell.
+TMenuExit AtTopLeft(TRowColumnTool Tool) {
+  SaveLoopCursor();
+  GrChar.LoopX = 1;
+  GrChar.LoopY = 1;
+  zConsole::GotoXY(1, 1);
+  Tool(LayerImages[CurLayer]);
+  MarkModified();
+  RestoreLoopCursor();
+  return Leave;
+}
+
+TMenuExit InsertLineCommand() { return AtLoopCursor(InsertLine); }
+TMenuExit DeleteLineCommand() { return AtLoopCursor(DeleteLine); }
+TMenuExit InsertColumnCommand() { return AtLoopCursor(InsertColumn); }
+TMenuExit DeleteColumnCommand() { return AtLoopCursor(DeleteColumn); }
+TMenuExit MoveLeftCommand() { return AtTopLeft(DeleteColumn); }
+TMenuExit MoveRightCommand() { return AtTopLeft(InsertColumn); }
+TMenuExit MoveUpCommand() { return AtTopLeft(DeleteLine); }
+TMenuExit MoveDownCommand() { return AtTopLeft(InsertLine); }
 
 // ---- Fonts
 
@@ -204,6 +244,12 @@ TMenuExit DrawModeCommand() {
   zConsole::SetTextAttr(7);
   const uint8_t Mode = zDialogs::SelectDrawMode(DrawMode);
   if (Mode != zDialogs::PickerCancelled) DrawMode = Mode;
+  return Leave;
+}
+
+TMenuExit GlobalCommand() {
+  GlobalCommands(LayerImages[CurLayer]);
+  MarkModified();
   return Leave;
 }
 
@@ -306,7 +352,7 @@ const TMenuItem LayerItems[] = {
     {3, 'A', " Add Layer ", "Add New Layer", AddLayerCommand},
     {4, 'C', " Clear ", "Clear Layer", ClearLayerCommand},
     {5, 'M', " Merge Down  ", "Merge Down Layer", MergeDownCommand},
-    {6, 'Y', " Copy To ", "Copy This Layer to Another", StayForNow},  // CopyLayerDialog
+    {6, 'Y', " Copy To ", "Copy This Layer to Another", CopyLayerCommand},
     {7, 'F', " Flatten Img.", "Merge All Layers Down", FlattenCommand},
     {8, 'T', " Delete Layer", "Delete This Layer", DeleteLayerCommand},
     {9, 'X', " Rename Layer", "Rename layer", RenameLayerCommand},
@@ -316,14 +362,14 @@ const TMenuItem LayerItems[] = {
 
 // The row and column tools, at the loop cursor or at (1, 1).
 const TMenuItem ScreenItems[] = {
-    {3, 'I', " Insert Line ", "Insert New Lines", LeaveForNow},
-    {4, 'D', " Delete Line ", "Delete Line", LeaveForNow},
-    {5, 'N', " Insert Col. ", "Insert Column", LeaveForNow},
-    {6, 'E', " Delete Col. ", "Delete Column", LeaveForNow},
-    {7, 'L', " Move Left ", "Move Image Left", LeaveForNow},
-    {8, 'R', " Move Right ", "Move Image Right", LeaveForNow},
-    {9, 'P', " Move Up ", "Move Image Up", LeaveForNow},
-    {10, 'W', " Move Down ", "Move Image Down", LeaveForNow},
+    {3, 'I', " Insert Line ", "Insert New Lines", InsertLineCommand},
+    {4, 'D', " Delete Line ", "Delete Line", DeleteLineCommand},
+    {5, 'N', " Insert Col. ", "Insert Column", InsertColumnCommand},
+    {6, 'E', " Delete Col. ", "Delete Column", DeleteColumnCommand},
+    {7, 'L', " Move Left ", "Move Image Left", MoveLeftCommand},
+    {8, 'R', " Move Right ", "Move Image Right", MoveRightCommand},
+    {9, 'P', " Move Up ", "Move Image Up", MoveUpCommand},
+    {10, 'W', " Move Down ", "Move Image Down", MoveDownCommand},
 };
 
 const TMenuItem FontsItems[] = {
@@ -344,7 +390,7 @@ const TMenuItem ToolsItems[] = {
     {4, 'A', " ASCII Table ", "ASCII Table", AsciiTableCommand},
     {5, 'S', " Charset ", "Select CharSet", CharsetCommand},
     {6, 'D', " Draw Mode ", "Select DrawMode (Normal, Line, Color)", DrawModeCommand},
-    {7, 'G', " Global ", "Global Functions", LeaveForNow},         // GlobalCommands
+    {7, 'G', " Global ", "Global Functions", GlobalCommand},
     {8, 'E', " GameBoy Exp.", "Import GameBoy Graphics", GameBoyCommand},
     {9, 'N', " NES Export", "Import NES Graphics", NesCommand},
     {10, 'M', " Mystic Codes ", "Insert Mystic BBS Pipe Command", MysticCodesCommand},
