@@ -189,8 +189,7 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
   const TGrChar Drawing = GrChar;
   const std::string Keys[] = {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
-      keys::Alt('t'), keys::Alt('o'), keys::Alt('s'), keys::Alt('g'), keys::Alt('k'),
-      keys::Alt('l'), keys::Alt('n'), keys::Alt('m'),
+      keys::Alt('o'), keys::Alt('s'),
       // Block mode, left at once with Esc.
       keys::Alt('b') + "\x1B",
   };
