@@ -43,9 +43,8 @@ constexpr TMenuExit Leave = TMenuExit::Leave;
 constexpr TMenuExit Stay = TMenuExit::Stay;
 
 // Items whose commands come with later parts of the editor do nothing yet;
-// they leave or stay as their commands will.
+// they leave as their commands will.
 TMenuExit LeaveForNow() { return Leave; }
-TMenuExit StayForNow() { return Stay; }
 
 // ---- File
 
