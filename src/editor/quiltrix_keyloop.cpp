@@ -169,6 +169,7 @@ void AltB() {
   }
 }
 
+// Alt-T and Alt-G mark the document also when their list is left with Esc.
 void AltT() {
   Tick(CommandWeight);
   LineTools();
