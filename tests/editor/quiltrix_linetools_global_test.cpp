@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../tools/ToolRig.h"
+#include "KeyStages.h"
 #include "MenuScreen.h"
 #include "m_Types.h"
 #include "quiltrix_charsets.h"
