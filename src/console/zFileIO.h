@@ -1,7 +1,8 @@
 // Files and directories over POSIX: binary files of fixed-size records that
 // report the I/O result of their last operation, opening with a retry while
 // access is refused, path strings, a wildcard matcher, directory scans,
-// replacing a whole file in one step, and a buffered random-access file.
+// replacing a whole file in one step or making a new one, and a buffered
+// random-access file.
 #pragma once
 
 #include <cstdint>
@@ -167,12 +168,23 @@ enum class TReplaceResult : uint8_t {
 // leaves the old file as it was and no new file behind. A symbolic
 // link is followed, also to a file that does not exist yet, and stays a
 // link. A name that exists and is no regular file (a directory, a device,
-// a FIFO) is refused. Only where the directory refuses a new file
-// (EACCES, EPERM) is an existing file overwritten in place. IOResult is
-// left as it was.
+// a FIFO), or a file the process may not write, is refused. Only where the
+// directory refuses a new file (EACCES, EPERM) is an existing file
+// overwritten in place. IOResult is left as it was.
 TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes);
 // The same, true when the file was replaced.
 bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes);
+
+enum class TCreateResult : uint8_t {
+  Created,
+  Exists,  // the name is taken: nothing was written
+  Failed,  // no file can be made there, or the bytes could not all be written
+};
+
+// Makes FileName a new file holding Bytes, never in the place of anything
+// that has the name already (a symbolic link, even one that names nothing,
+// takes it too). A file that could not be written whole is removed again.
+TCreateResult CreateNewFile(const std::string& FileName, const std::string& Bytes);
 
 // The program's own file
 

@@ -1,4 +1,5 @@
-// Replacing a whole file: a new file beside the old one, renamed over it.
+// Writing whole files: a new file beside the old one, renamed over it, or a
+// file made under a name nobody has taken.
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -111,6 +112,10 @@ TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t>
   // Renaming over a device or a directory must never be tried: as root it
   // would put a regular file in the place of /dev/null.
   if (Exists && !S_ISREG(Old.st_mode)) return TReplaceResult::NotCreated;
+  // Writing in place would not open a file the process may not write; the
+  // rename must not get round that.
+  if (Exists && faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0)
+    return TReplaceResult::NotCreated;
 
   // In the target's own directory, so the rename stays on one file system
   // and replaces the old file in one step.
@@ -139,6 +144,17 @@ TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t>
 bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes) {
   const std::span<const uint8_t> Raw(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size());
   return ReplaceFile(FileName, Raw) == TReplaceResult::Replaced;
+}
+
+TCreateResult CreateNewFile(const std::string& FileName, const std::string& Bytes) {
+  // O_EXCL: the name must be free, and a symbolic link there is not followed.
+  const int Fd = open(FileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (Fd < 0) return errno == EEXIST ? TCreateResult::Exists : TCreateResult::Failed;
+  const std::span<const uint8_t> Raw(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size());
+  bool Ok = WriteAll(Fd, Raw) && fsync(Fd) == 0;
+  Ok = close(Fd) == 0 && Ok;
+  if (!Ok) unlink(FileName.c_str());
+  return Ok ? TCreateResult::Created : TCreateResult::Failed;
 }
 
 }  // namespace zFileIO

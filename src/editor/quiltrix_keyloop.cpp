@@ -5,6 +5,7 @@
 #include "quiltrix_charsets.h"
 #include "quiltrix_cursor.h"
 #include "quiltrix_exit.h"
+#include "quiltrix_files.h"
 #include "quiltrix_fontworkshop.h"
 #include "quiltrix_glyphs.h"
 #include "quiltrix_help.h"
@@ -197,6 +198,13 @@ void AltL() { RowColumnKey(InsertColumn); }
 void AltN() { RowColumnKey(InsertLine); }
 void AltM() { RowColumnKey(DeleteLine); }
 
+void AltO() {
+  Tick(CommandWeight);
+  OpenDocument();
+}
+
+void AltS() { SaveLayerAs(LayerImages[CurLayer]); }
+
 // F1..F10: character Key - F1 + 1 of the current set.
 void FunctionKey(uint8_t Scan) {
   Tick(FKeyWeight);
@@ -219,11 +227,11 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltT, AltT},
     {scAltU, AltU},
     {scAltI, AltI},
-    {scAltO, nullptr},          // Tick 20, OpenDocument
+    {scAltO, AltO},
     {scAltP, AltP},
     {scLeftBracket, Undo},
     {scAltA, AltA},
-    {scAltS, nullptr},          // SaveLayerAs, then Modified := False
+    {scAltS, AltS},
     {scAltD, AltD},
     {scAltF, AltF},
     {scAltG, AltG},

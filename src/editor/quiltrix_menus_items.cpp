@@ -7,6 +7,7 @@
 
 #include "m_Types.h"
 #include "quiltrix_exit.h"
+#include "quiltrix_files.h"
 #include "quiltrix_fontworkshop.h"
 #include "quiltrix_fxeditors.h"
 #include "quiltrix_fxpickers.h"
@@ -48,6 +49,27 @@ TMenuExit LeaveForNow() { return Leave; }
 
 // ---- File
 
+// New and Open show the document they made; otherwise the menus redraw.
+TMenuExit NewCommand() {
+  RedrawAfterMenu = !NewDocument();
+  return Leave;
+}
+
+TMenuExit OpenCommand() {
+  RedrawAfterMenu = !OpenDocument();
+  return Leave;
+}
+
+TMenuExit SaveFileCommand() {
+  SaveQLX();
+  return Leave;
+}
+
+TMenuExit ExportCommand() {
+  ExportDialog();
+  return Leave;
+}
+
 // Returns only when the user does not confirm.
 TMenuExit ExitCommand() {
   ExitProgram();
@@ -60,6 +82,16 @@ TMenuExit SauceCommand() {
 }
 
 // ---- Layer
+
+TMenuExit SaveLayerCommand() {
+  SaveLayerAs(LayerImages[CurLayer]);
+  return Leave;
+}
+
+TMenuExit OpenLayerCommand() {
+  OpenIntoLayer();
+  return Leave;
+}
 
 TMenuExit AddLayerCommand() {
   const std::string Name = zDialogs::InputBox(" Add Layer ", "Name", zBlock::LayerNameMax,
@@ -339,10 +371,10 @@ const TBarItem Bar[] = {
 };
 
 const TMenuItem FileItems[] = {
-    {3, 'N', " New", "Create New File", LeaveForNow},             // NewDocument
-    {4, 'O', " Open", "Open ANS/QLX File", LeaveForNow},          // OpenDocument
-    {5, 'S', " Save File ", "Save to QLX Format", LeaveForNow},   // SaveQLX
-    {6, 'E', " Export    ", "Export to Other Formats", LeaveForNow},  // ExportDialog
+    {3, 'N', " New", "Create New File", NewCommand},
+    {4, 'O', " Open", "Open ANS/QLX File", OpenCommand},
+    {5, 'S', " Save File ", "Save to QLX Format", SaveFileCommand},
+    {6, 'E', " Export    ", "Export to Other Formats", ExportCommand},
     {7, 'U', " Sauce     ", "Edit Sauce Data", SauceCommand},
     {8, 'X', " Exit      ", "Exit Quiltrix", ExitCommand},
 };
@@ -355,8 +387,8 @@ const TMenuItem LayerItems[] = {
     {7, 'F', " Flatten Img.", "Merge All Layers Down", FlattenCommand},
     {8, 'T', " Delete Layer", "Delete This Layer", DeleteLayerCommand},
     {9, 'X', " Rename Layer", "Rename layer", RenameLayerCommand},
-    {10, 'S', " Save Layer  ", "Save Only This Layer", LeaveForNow},  // SaveLayerAs
-    {11, 'O', " Open Layer  ", "Open File as Layer", LeaveForNow},    // OpenIntoLayer
+    {10, 'S', " Save Layer  ", "Save Only This Layer", SaveLayerCommand},
+    {11, 'O', " Open Layer  ", "Open File as Layer", OpenLayerCommand},
 };
 
 // The row and column tools, at the loop cursor or at (1, 1).

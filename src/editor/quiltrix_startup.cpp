@@ -8,6 +8,7 @@
 
 #include "m_Input.h"
 #include "m_Output.h"
+#include "quiltrix_files.h"
 #include "quiltrix_help.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
@@ -80,6 +81,7 @@ void StartEditor() {
   Settings.Path = CurrentDir();
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
+  zBlock::SetPrepareQuestion(AskPreparation);
   UndoRing = TUndo{1, 1, 20};
   StartDir = CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
@@ -96,6 +98,8 @@ void StartEditor() {
 }
 
 void EditorEndOfInput() {
+  // Nobody is left to answer a question: unsaved work goes to a file of its own.
+  if (Modified) (void)SaveRecoveryFile();
   // The writer's destructor flushes and restores the terminal settings.
   zConsole::ResetConsole();
   Screen.reset();

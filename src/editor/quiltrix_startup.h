@@ -13,7 +13,8 @@ void InitCharSet();
 void StartEditor();
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
-// SIGTERM): restores the terminal and ends the program with exit code 1.
+// SIGTERM): saves a modified document as a recovery file (SaveRecoveryFile),
+// restores the terminal and ends the program with exit code 1.
 [[noreturn]] void EditorEndOfInput();
 
 }  // namespace quiltrix

@@ -255,4 +255,76 @@ TEST(FileReplace, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
   }
 }
 
+// The directory takes new files, so only the rule keeps the rename from
+// replacing a file its user could not have written.
+TEST(FileReplace, ShouldRefuseAFileTheUserMayNotWrite) {
+  TestDir Tmp;
+  const std::string Dir = Tmp / "open";
+  ASSERT_EQ(mkdir(Dir.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(Dir.c_str(), 0777), 0);
+  const struct {
+    const char* Why;
+    mode_t Mode;
+    uid_t Owner;
+    TReplaceResult Expected;
+  } Cases[] = {
+      {"read-only for everybody", 0444, 0, TReplaceResult::NotCreated},
+      {"writable for its owner only", 0644, 0, TReplaceResult::NotCreated},
+      {"the user's own read-only file", 0444, Nobody, TReplaceResult::NotCreated},
+      {"writable for everybody", 0666, 0, TReplaceResult::Replaced},
+  };
+  for (const auto& C : Cases) {
+    const std::string Name = Dir + "/art.ans";
+    std::filesystem::remove(Name);
+    ASSERT_TRUE(WriteFileReplacing(Name, "the old picture")) << C.Why;
+    ASSERT_EQ(chown(Name.c_str(), C.Owner, C.Owner), 0) << C.Why;
+    ASSERT_EQ(chmod(Name.c_str(), C.Mode), 0) << C.Why;
+    const int Code = RunInChild([&] {
+      if (setgroups(0, nullptr) != 0 || !DropToNobody()) return 99;
+      return CodeOf(Replace(Name, "new"));
+    });
+    EXPECT_EQ(Code, CodeOf(C.Expected)) << C.Why;
+    EXPECT_EQ(ReadAll(Name), C.Expected == TReplaceResult::Replaced ? "new" : "the old picture")
+        << C.Why;
+    EXPECT_EQ(Listing(Dir), "art.ans ") << C.Why;
+  }
+}
+
+TEST(FileCreate, ShouldMakeANewFileButNeverTakeAUsedName) {
+  TestDir Tmp;
+  Tmp.Write("taken.qlx", "old");
+  ASSERT_EQ(symlink("nowhere.qlx", (Tmp / "link.qlx").c_str()), 0);
+  ASSERT_EQ(mkdir((Tmp / "dir").c_str(), 0755), 0);
+  const struct {
+    const char* Why;
+    std::string Name;
+    TCreateResult Expected;
+  } Cases[] = {
+      {"a free name", Tmp / "new.qlx", TCreateResult::Created},
+      {"an existing file", Tmp / "taken.qlx", TCreateResult::Exists},
+      {"a link that names nothing", Tmp / "link.qlx", TCreateResult::Exists},
+      {"a directory", Tmp / "dir", TCreateResult::Exists},
+      {"a path through a regular file (ENOTDIR)", Tmp / "taken.qlx/new.qlx", TCreateResult::Failed},
+      {"a missing directory", Tmp / "missing/new.qlx", TCreateResult::Failed},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(CreateNewFile(C.Name, "the picture"), C.Expected) << C.Why;
+  }
+  EXPECT_EQ(ReadAll(Tmp / "new.qlx"), "the picture");
+  EXPECT_EQ(ReadAll(Tmp / "taken.qlx"), "old");
+  EXPECT_FALSE(Exists(Tmp / "nowhere.qlx"));
+  EXPECT_EQ(Listing(Tmp.Dir()), "dir link.qlx new.qlx taken.qlx ");
+}
+
+TEST(FileCreate, ShouldRemoveAFileThatCouldNotBeWrittenWhole) {
+  TestDir Tmp;
+  const std::string Name = Tmp / "new.qlx";
+  const int Code = RunInChild([&] {
+    if (!LimitFileSize(10)) return 99;
+    return static_cast<int>(CreateNewFile(Name, std::string(100, 'n')));
+  });
+  EXPECT_EQ(Code, static_cast<int>(TCreateResult::Failed));
+  EXPECT_EQ(Listing(Tmp.Dir()), "");
+}
+
 }  // namespace

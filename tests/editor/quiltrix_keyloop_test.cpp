@@ -189,9 +189,8 @@ TEST_F(KeyLoop, ShouldIgnoreKeysWithoutACommand) {
   const TGrChar Drawing = GrChar;
   const std::string Keys[] = {
       "\x01", "\x03", "\x1B[3~" /* Del */, "\x1B[24~" /* F12 */, keys::Alt('y'),
-      keys::Alt('o'), keys::Alt('s'),
-      // Block mode, left at once with Esc.
-      keys::Alt('b') + "\x1B",
+      // Block mode, the open browser and the save format list, left at once with Esc.
+      keys::Alt('b') + "\x1B", keys::Alt('o') + "\x1B", keys::Alt('s') + "\x1B",
   };
   for (const std::string& Key : Keys) Rig.Keys(Key);
   EXPECT_EQ(std::memcmp(&Before, &LayerImages[1], sizeof Before), 0);

@@ -1,0 +1,89 @@
+// Opening a document, or one screen of a file into the current layer.
+#include <string>
+
+#include "quiltrix_files.h"
+#include "quiltrix_layers.h"
+#include "quiltrix_state.h"
+#include "quiltrix_undo.h"
+#include "zBlock_Loaders.h"
+#include "zConsole.h"
+#include "zDialogs.h"
+#include "zFileIO.h"
+#include "zStrings.h"
+
+namespace quiltrix {
+
+using zDialogs::ibNotice;
+using zDialogs::InfoBox;
+
+namespace {
+
+enum class TDocumentType : uint8_t { Qlx, Ansi, Other };
+
+TDocumentType TypeOf(const std::string& Name) {
+  const std::string Ext = zStrings::UpperStr(zFileIO::FileExt(Name));
+  if (Ext == "QLX") return TDocumentType::Qlx;
+  if (Ext == "ANS") return TDocumentType::Ansi;
+  return TDocumentType::Other;
+}
+
+std::string AskOpenName() { return zDialogs::BrowseOpenFile(" Open File ", Settings.Path, "*.*"); }
+
+TLoadResult LoadDocument(const std::string& Name, TDocumentType Type) {
+  if (Type == TDocumentType::Qlx) return LoadQLX(Name, static_cast<uint8_t>(CurLayer), SauceRec);
+  return LoadAnsiFile(Name, SauceRec);
+}
+
+// Why a load changed nothing.
+void TellNotLoaded(TLoadResult Result) {
+  InfoBox(ibNotice, Result == TLoadResult::TooTall ? TooTallText : ErrorOpeningText);
+}
+
+}  // namespace
+
+bool OpenDocument() {
+  if (!OfferToSave()) return false;
+  const std::string Name = AskOpenName();
+  if (Name.empty()) return false;
+  const TDocumentType Type = TypeOf(Name);
+  if (Type == TDocumentType::Other) {
+    InfoBox(ibNotice, UnknownTypeText);
+    return false;
+  }
+  const TLoadResult Result = LoadDocument(Name, Type);
+  if (Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall) {
+    TellNotLoaded(Result);
+    return false;
+  }
+  FileName = Name;
+  SauceComments = HasSauce ? ReadSauceComments(Name, SauceRec) : std::vector<std::string>{};
+  // The snapshots belong to the pictures the layers held before.
+  ClearUndoMemory();
+  ShowImage(LayerImages[CurLayer]);
+  Modified = false;
+  zConsole::GotoXY(1, 1);
+  if (Result == TLoadResult::LayersLeftOut) InfoBox(ibNotice, TooManyLayersText);
+  return true;
+}
+
+bool OpenIntoLayer() {
+  const std::string Name = AskOpenName();
+  if (Name.empty()) return false;
+  const TDocumentType Type = TypeOf(Name);
+  if (Type == TDocumentType::Other) {
+    InfoBox(ibNotice, UnknownTypeText);
+    return false;
+  }
+  const bool Loaded = Type == TDocumentType::Qlx
+                          ? zBlock::ReadLayerFile(Name, LayerImages[CurLayer], LayerRecs[CurLayer])
+                          : zBlock::LoadAnsiToImage(Name, LayerImages[CurLayer]);
+  if (!Loaded) {
+    InfoBox(ibNotice, ErrorOpeningText);
+    return false;
+  }
+  ShowImage(LayerImages[CurLayer]);
+  MarkModified();
+  return true;
+}
+
+}  // namespace quiltrix

@@ -1,0 +1,325 @@
+// Saving the layer, the QLX document and the exports: what is written,
+// when the document counts as saved, and what a failed write leaves.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FilesRig.h"
+#include "quiltrix_ansiloader.h"
+#include "quiltrix_files.h"
+#include "quiltrix_layers.h"
+#include "quiltrix_state.h"
+#include "zBlock_Loaders.h"
+
+using namespace quiltrix;
+using namespace filestest;
+using namespace TermKeys;
+
+namespace {
+
+using SaveTest = FilesTest;
+
+// The text with every "\e[" sequence taken out.
+std::string WithoutSequences(const std::string& Text) {
+  std::string Out;
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    if (Text[I] == '\x1B' && I + 1 < Text.size() && Text[I + 1] == '[') {
+      I += 2;
+      while (I < Text.size() && !(Text[I] >= '@' && Text[I] <= '~')) ++I;
+      continue;
+    }
+    Out += Text[I];
+  }
+  return Out;
+}
+
+// Three layers: a coloured first one, a second whose rows run the whole
+// width, and a last one of empty cells (as a loaded file leaves them) used
+// down to row 4.
+void MakeThreeLayers() {
+  AddLayer("Two");
+  AddLayer("Three");
+  std::memset(&LayerImages[3].Data, 0, sizeof LayerImages[3].Data);
+  PutText(1, 1, "top", 0x1E);
+  PutText(1, 25, "end of one", 0x4F);
+  m_Types::CellAt(LayerImages[1].Data, 12, 3) = {0x9A, '\xDB'};  // blinking: the background stays
+  PutText(2, 1, std::string(80, '\xB1'), 0x02);
+  PutText(2, 2, "second", 0x70);
+  PutText(3, 4, "last", 0x07);
+}
+
+// The interpreter's buffer of Bytes.
+std::unique_ptr<quiltrix_ansiloader::TMsgBaseAnsi> Interpret(const std::string& Bytes) {
+  auto Ansi = std::make_unique<quiltrix_ansiloader::TMsgBaseAnsi>(nullptr, 0);
+  constexpr std::size_t Block = 4096;
+  for (std::size_t At = 0; At < Bytes.size(); At += Block) {
+    const auto Len = static_cast<uint16_t>(std::min(Block, Bytes.size() - At));
+    if (Ansi->FeedBuffer(Bytes.data() + At, Len)) return Ansi;
+  }
+  Ansi->FinishInput();
+  return Ansi;
+}
+
+// Each cell of the layers as the interpreter reads the export back: the
+// same character (an empty cell as a blank) in the same colours, without
+// blink, which the writers never write.
+void ExpectCellsRead(const quiltrix_ansiloader::TMsgBaseAnsi& Ansi, int LastRows) {
+  for (int K = 1; K <= LayerCount; ++K) {
+    const int Rows = K == LayerCount ? LastRows : m_Types::ShownLines;
+    for (int Y = 1; Y <= Rows; ++Y) {
+      for (int X = 1; X <= m_Types::ScreenColumns; ++X) {
+        const m_Types::TCharInfo Cell = m_Types::CellAt(LayerImages[K].Data, X, Y);
+        const auto& Read = Ansi.CellAt(static_cast<uint16_t>((K - 1) * 25 + Y), static_cast<uint8_t>(X));
+        const char Ch = Cell.Ch == 0 ? ' ' : Cell.Ch;
+        ASSERT_EQ(Read.Ch, Ch) << "layer " << K << ", cell (" << X << ", " << Y << ")";
+        ASSERT_EQ(Read.Attr, Cell.Attr & 0x7F) << "layer " << K << ", cell (" << X << ", " << Y << ")";
+      }
+    }
+  }
+}
+
+TEST_F(SaveTest, ShouldExportAllLayersOneUnderTheOtherAsOneStream) {
+  MakeThreeLayers();
+  Rig.Press(Pick(1));  // no preparation
+  ASSERT_TRUE(ExportLayersAnsi(Path("all.ans")));
+  const std::string Bytes = Read("all.ans");
+  // Every row is written whole, so none takes a line end: a reader wraps.
+  EXPECT_EQ(Bytes.find('\r'), std::string::npos);
+  EXPECT_EQ(Bytes.find('\n'), std::string::npos);
+  EXPECT_EQ(WithoutSequences(Bytes).size(), 80u * (25 + 25 + 4)) << "25 + 25 + the last used row";
+  const auto Ansi = Interpret(Bytes);
+  EXPECT_EQ(Ansi->Lines, 54);
+  ExpectCellsRead(*Ansi, 4);
+  EXPECT_EQ(Bytes.find('\x1A'), std::string::npos) << "no SAUCE record, no end-of-file byte";
+}
+
+TEST_F(SaveTest, ShouldStopTheLastLayerAtTheEditingCursorsRowWithSaveToCursor) {
+  MakeThreeLayers();
+  zBlock::SaveToCursor = true;
+  GrChar.LoopY = 2;            // the editing cursor
+  zConsole::GotoXY(40, 20);    // where a dialog left the console's
+  Rig.Press(Pick(1));
+  ASSERT_TRUE(ExportLayersAnsi(Path("all.ans")));
+  EXPECT_EQ(WithoutSequences(Read("all.ans")).size(), 80u * (25 + 25 + 2));
+}
+
+TEST_F(SaveTest, ShouldWriteThePreparationAroundTheArt) {
+  const struct {
+    const char* Name;
+    std::string Keys;
+    const char* Before;
+    const char* After;
+  } Cases[] = {
+      {"None", Pick(1), "", ""},
+      {"Clear Screen", Pick(2), "\x1B[2J", ""},
+      {"Home", Pick(3), "", "\x1B[1;1H"},
+      {"Esc writes none", Esc, "", ""},
+  };
+  for (const auto& C : Cases) {
+    MenuScreen Keys;
+    Keys.Press(C.Keys);
+    ASSERT_TRUE(ExportLayersAnsi(Path("prep.ans"))) << C.Name;
+    const std::string Bytes = Read("prep.ans");
+    EXPECT_EQ(Bytes.substr(0, std::strlen(C.Before)), C.Before) << C.Name;
+    EXPECT_EQ(Bytes.substr(std::strlen(C.Before), 2), "\x1B[") << C.Name << ": then the colours";
+    EXPECT_EQ(Bytes.substr(Bytes.size() - std::strlen(C.After)), C.After) << C.Name;
+    EXPECT_EQ(WithoutSequences(Bytes).size(), 80u * 25) << C.Name << ": a blank layer uses every row";
+  }
+}
+
+TEST_F(SaveTest, ShouldEndTheExportWithTheEndOfFileByteAndTheRecord) {
+  PutText(1, 1, "art");
+  HasSauce = true;
+  SauceRec = MakeSauce("Title", 2);
+  SauceComments = {"one", "two"};
+  Rig.Press(Pick(3));  // Home
+  ASSERT_TRUE(ExportLayersAnsi(Path("sauce.ans")));
+  const std::string Bytes = Read("sauce.ans");
+  ASSERT_GT(Bytes.size(), 129u);
+  const std::size_t Art = Bytes.size() - 129;
+  EXPECT_EQ(Bytes.substr(Art - 6, 6), "\x1B[1;1H") << "the preparation belongs to the art";
+  EXPECT_EQ(Bytes[Art], '\x1A');
+  zANSI::RecSauceInfo Written;
+  std::memcpy(&Written, Bytes.data() + Art + 1, sizeof Written);
+  zANSI::RecSauceInfo Expected = SauceRec;
+  Expected.FileSize = static_cast<int32_t>(Art);
+  Expected.Comments = 0;  // no comment block is written
+  EXPECT_EQ(RecordBytes(Written), RecordBytes(Expected));
+  EXPECT_EQ(SauceRec.Comments, 2) << "the document's own record stays";
+  const auto Ansi = Interpret(Bytes);
+  EXPECT_EQ(Ansi->Lines, 25) << "the reader stops at byte 26";
+  EXPECT_EQ(Ansi->CellAt(1, 1).Ch, 'a') << "the record is no text over the art";
+}
+
+TEST_F(SaveTest, ShouldSaveEveryLayerAndTheRecordAsQlx) {
+  const struct {
+    const char* Name;
+    int Layers;
+    bool Sauce;
+    std::size_t Size;
+  } Cases[] = {
+      {"one layer", 1, false, 8135},
+      {"one layer with SAUCE", 1, true, 8263},
+      {"three layers with SAUCE", 3, true, 24533},
+      {"three layers without", 3, false, 3 * 8135},
+  };
+  for (const auto& C : Cases) {
+    MenuScreen Keys;
+    Settings.Path = Dir.Name();
+    for (int K = 2; K <= C.Layers; ++K) AddLayer("Layer #" + std::to_string(K));
+    PutText(C.Layers, 7, "cells");
+    HasSauce = C.Sauce;
+    SauceRec = MakeSauce("Kept");
+    const std::string Name = "doc" + std::to_string(C.Layers) + (C.Sauce ? "s" : "") + ".qlx";
+    Keys.Press(SaveKeys(Name));
+    ASSERT_TRUE(SaveQLX()) << C.Name;
+    const std::string Bytes = Read(Name);
+    ASSERT_EQ(Bytes.size(), C.Size) << C.Name;
+    std::string Expected;
+    for (int K = 1; K <= C.Layers; ++K) zBlock::AppendLayerPair(Expected, LayerRecs[K], LayerImages[K]);
+    if (C.Sauce) Expected += RecordBytes(SauceRec);
+    EXPECT_TRUE(Bytes == Expected) << C.Name << ": the pairs as held, then the record";
+  }
+}
+
+TEST_F(SaveTest, ShouldOfferTheNameAsQlxAndTakeThePathWritten) {
+  FileName = Path("picture.ans");
+  Put("picture.ans", "the exported picture");
+  MarkModified();
+  Rig.Press(Tab + Tab + Enter);  // the name offered
+  ASSERT_TRUE(SaveQLX());
+  EXPECT_EQ(Read("picture.ans"), "the exported picture") << "never the ANSI file";
+  EXPECT_EQ(Read("picture.qlx").size(), 8135u);
+  EXPECT_EQ(FileName, Path("picture.qlx"));
+  EXPECT_FALSE(Modified);
+}
+
+TEST_F(SaveTest, ShouldLeaveTheDocumentAsItWasWhenTheSaveIsCancelled) {
+  FileName = Path("picture.ans");
+  MarkModified();
+  Rig.Press(Esc);
+  EXPECT_FALSE(SaveQLX());
+  EXPECT_TRUE(Modified);
+  EXPECT_EQ(FileName, Path("picture.ans"));
+}
+
+// Root may write anything: a path through a regular file or a device is
+// what refuses it.
+TEST_F(SaveTest, ShouldTellAFailedSaveAndKeepTheDocument) {
+  Put("plain", "not a directory");
+  const std::string Targets[] = {Path("plain") + "/doc.qlx", "/dev/full"};
+  for (const std::string& Target : Targets) {
+    MenuScreen Keys;
+    Settings.Path = Dir.Name();
+    FileName = Path("mine.qlx");
+    PutText(1, 1, "keep me");
+    MarkModified();
+    const bool Device = Target == "/dev/full";
+    Keys.Press(SaveKeys(Target) + (Device ? "y" : ""));
+    bool Saved = true;
+    RunUntilWaiting([&] { Saved = SaveQLX(); });
+    EXPECT_TRUE(Shows(ErrorWritingText)) << Target;
+    EXPECT_TRUE(Modified) << Target;
+    EXPECT_EQ(FileName, Path("mine.qlx")) << Target;
+    EXPECT_EQ(LayerRow(1, 1, 7), "keep me") << Target;
+  }
+  EXPECT_EQ(Read("plain"), "not a directory");
+}
+
+// Only the QLX file holds the whole document: the layer save and the
+// exports name it but never make it saved.
+TEST_F(SaveTest, ShouldNameTheDocumentAfterALayerSaveOrAnExportButKeepItModified) {
+  const struct {
+    const char* Name;
+    void (*Command)();
+    std::string Keys;
+    const char* File;
+  } Cases[] = {
+      {"layer as ANSI", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + SaveKeys("l.ans") + Pick(1),
+       "l.ans"},
+      {"layer as pipe codes", [] { SaveLayerAs(LayerImages[CurLayer]); },
+       Pick(2) + SaveKeys("l.mys") + Pick(5), "l.mys"},
+      {"layer as text", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(3) + SaveKeys("l.asc"),
+       "l.asc"},
+      {"all layers as ANSI", ExportDialog, Pick(1) + SaveKeys("e.ans") + Pick(1), "e.ans"},
+      {"export as pipe codes", ExportDialog, Pick(2) + SaveKeys("e.mys") + Pick(5), "e.mys"},
+      {"export as text", ExportDialog, Pick(3) + SaveKeys("e.asc"), "e.asc"},
+  };
+  for (const auto& C : Cases) {
+    MenuScreen Keys;
+    Settings.Path = Dir.Name();
+    PutText(1, 1, "written");
+    MarkModified();
+    Keys.Press(C.Keys);
+    C.Command();
+    EXPECT_FALSE(Keys.RanOutOfKeys()) << C.Name;
+    EXPECT_NE(Read(C.File).find("written"), std::string::npos) << C.Name;
+    EXPECT_EQ(FileName, Path(C.File)) << C.Name;
+    EXPECT_TRUE(Modified) << C.Name;
+  }
+}
+
+TEST_F(SaveTest, ShouldChangeNothingWhenTheLayerSaveOrExportIsCancelled) {
+  const struct {
+    const char* Name;
+    void (*Command)();
+    std::string Keys;
+  } Cases[] = {
+      {"Esc in the layer save's format list", [] { SaveLayerAs(LayerImages[CurLayer]); }, Esc},
+      {"Esc in the layer save's browser", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + Esc},
+      {"Esc in the export's format list", ExportDialog, Esc},
+      {"Esc in the export's browser", ExportDialog, Pick(3) + Esc},
+  };
+  for (const auto& C : Cases) {
+    for (const bool WasModified : {false, true}) {
+      MenuScreen Keys;
+      Settings.Path = Dir.Name();
+      FileName = Path("doc.qlx");
+      Modified = WasModified;
+      Keys.Press(C.Keys);
+      C.Command();
+      EXPECT_EQ(Modified, WasModified) << C.Name;
+      EXPECT_EQ(FileName, Path("doc.qlx")) << C.Name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(Dir.Name())) << "nothing was written";
+}
+
+TEST_F(SaveTest, ShouldOfferTheLayerUnderTheExtensionOfItsFormat) {
+  FileName = Path("doc.qlx");
+  Put("doc.qlx", "the document");
+  PutText(1, 1, "layer");
+  Rig.Press(Pick(1) + Tab + Tab + Enter + Pick(1));  // ANSI, the name offered, no preparation
+  SaveLayerAs(LayerImages[CurLayer]);
+  EXPECT_EQ(Read("doc.qlx"), "the document");
+  EXPECT_NE(Read("doc.ans").find("layer"), std::string::npos);
+  EXPECT_EQ(FileName, Path("doc.ans"));
+}
+
+TEST_F(SaveTest, ShouldTellAFailedLayerSaveOrExportAndKeepTheName) {
+  Put("plain", "x");
+  const std::string Target = Path("plain") + "/out.ans";
+  const struct {
+    const char* Name;
+    void (*Command)();
+    std::string Keys;
+  } Cases[] = {
+      {"layer save", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + SaveKeys(Target) + Pick(1)},
+      {"export", ExportDialog, Pick(1) + SaveKeys(Target) + Pick(1)},
+      {"text export", ExportDialog, Pick(3) + SaveKeys(Target)},
+  };
+  for (const auto& C : Cases) {
+    MenuScreen Keys;
+    Settings.Path = Dir.Name();
+    FileName = Path("doc.qlx");
+    Keys.Press(C.Keys);
+    RunUntilWaiting(C.Command);
+    EXPECT_TRUE(Shows(ErrorWritingText)) << C.Name;
+    EXPECT_EQ(FileName, Path("doc.qlx")) << C.Name;
+  }
+}
+
+}  // namespace
