@@ -1,0 +1,311 @@
+// The quiltrix binary on a pseudo-terminal: pictures the test writes are
+// opened (the tall ones spread over layers), saved as QLX, reopened after
+// a new document and exported; the export and the picture it came from are
+// both rendered by libvterm and compared cell for cell.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ansi_render.h"
+#include "e2e_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int LayerRows = 25;
+const std::string CtrlY = "\x19";  // empties a field
+
+// A picture of Lines lines as art tools write them: SGR colours, bold,
+// blocks, a cursor move, and every tenth row running the full 80 columns
+// without a line end.
+std::string MakeArt(int Lines) {
+  std::string Art;
+  for (int L = 1; L <= Lines; ++L) {
+    Art += "\x1B[0;";
+    if (L % 3 == 0) Art += "1;";
+    Art += "3" + std::to_string(L % 8) + ";4" + std::to_string((L / 8) % 8) + "m";
+    if (L % 10 == 0) {
+      for (int X = 1; X <= 80; ++X) Art += X % 2 ? '\xB1' : '\xDB';
+      continue;
+    }
+    Art += "row " + std::to_string(L) + " \xB0\xB1\xB2\xDB";
+    Art += "\x1B[5C\x1B[0;33mend";
+    if (L < Lines) Art += "\r\n";
+  }
+  return Art + "\x1B[0m";
+}
+
+// A SAUCE record as the 128 bytes the file holds, written field by field.
+std::string MakeSauce(std::size_t ArtSize, int Lines, uint8_t Comments) {
+  std::string Rec(128, '\0');
+  const auto Put = [&Rec](std::size_t At, std::string_view Text) { Rec.replace(At, Text.size(), Text); };
+  const auto PutNumber = [&Rec](std::size_t At, uint32_t Value, int Size) {
+    for (int I = 0; I < Size; ++I) Rec[At + I] = static_cast<char>((Value >> (8 * I)) & 0xFF);
+  };
+  Put(0, "SAUCE00");
+  Put(7, "Tall test picture");  // title
+  Put(42, "The test");          // author
+  Put(82, "20240101");          // date
+  PutNumber(90, static_cast<uint32_t>(ArtSize), 4);
+  Rec[94] = 1;  // character art
+  Rec[95] = 1;  // ANSI
+  PutNumber(96, 80, 2);  // columns
+  PutNumber(98, static_cast<uint32_t>(Lines), 2);
+  Rec[104] = static_cast<char>(Comments);
+  return Rec;
+}
+
+// Art, byte 26, a comment block of two lines and the record.
+std::string WithSauce(const std::string& Art, int Lines) {
+  std::string File = Art + '\x1A' + "COMNT";
+  for (const std::string Line : {"made for the test", "second comment line"})
+    File += Line + std::string(64 - Line.size(), '\0');
+  return File + MakeSauce(Art.size(), Lines, 2);
+}
+
+// Rows 1..Rows of the screen against rows First.. of a rendering, as
+// ArtDifference compares them.
+std::string ScreenDifference(const TScreen& S, const TArt& Art, int First, int Rows) {
+  TArt Shown;
+  for (int Y = 1; Y <= Rows; ++Y) {
+    std::vector<TArtCell> Row;
+    for (int X = 1; X <= ScreenWidth; ++X) {
+      const uint8_t Attr = S.AttrAt(X, Y);
+      Row.push_back({S.CharAt(X, Y), static_cast<uint8_t>(Attr & 15), static_cast<uint8_t>((Attr >> 4) & 7)});
+    }
+    Shown.push_back(Row);
+  }
+  const TArt Part(Art.begin() + First - 1, Art.begin() + First - 1 + Rows);
+  return ArtDifference(Part, Shown, Rows);
+}
+
+class FileCommands : public TE2eTest {
+ protected:
+  // The browsers: the mask becomes the name and its one file is taken; the
+  // save browser takes the name typed on its bottom line.
+  // Unsaved work is offered for saving first: NO.
+  bool OpenFile(const std::string& Name, bool Unsaved = false) {
+    if (!Alt('o')) return false;
+    if (Unsaved && !(WaitFor("Save File?") && Type("n"))) return false;
+    return Type("\t\t" + CtrlY + Name + "\r\t\t\r");
+  }
+  bool TypeSaveName(const std::string& Name) { return Type("\t\t" + CtrlY + Name + "\r"); }
+
+  // Esc opens the pull-down last used, or the bar, where Enter opens File.
+  bool FileMenu(char Letter) {
+    if (!Key(Esc)) return false;
+    if (!Screen().Contains(" Save File ") && !Key(Enter)) return false;
+    return Type(std::string(1, Letter));
+  }
+
+  bool SaveQlx(const std::string& Name) { return FileMenu('s') && TypeSaveName(Name); }
+
+  bool ExportAnsi(const std::string& Name) {
+    return FileMenu('e') && Key(Enter) && TypeSaveName(Name) && Key(Enter);  // ANSI, no preparation
+  }
+
+  // Rows 1-24 of the screen against the picture's first rows, '' when they
+  // agree. libvterm garbles a UTF-8 character whose bytes arrive in two
+  // reads after ASCII text (fixed upstream only in 2026): a replacement
+  // glyph is then no fault of the program, whose screen is painted again
+  // (the help screen and back) and compared once more.
+  std::string LayerShownDifference(const TArt& Expected) {
+    for (int Try = 1;; ++Try) {
+      const TScreen S = Screen();
+      const std::string Difference = ScreenDifference(S, Expected, 1, 24);
+      if (Difference.empty()) return "";
+      if (!Garbled(S) || Try == 3 || !Alt('h') || !Type("x")) return Difference + "\n" + S.Text();
+    }
+  }
+
+  static bool Garbled(const TScreen& S) {
+    for (int Y = 1; Y <= ScreenHeight; ++Y)
+      for (int X = 1; X <= ScreenWidth; ++X)
+        if (S.Cell(X, Y).Glyph == U'\uFFFD') return true;
+    return false;
+  }
+
+  // The status bar's layer numbers, "1/3".
+  bool ShowsLayers(const std::string& Numbers) {
+    return WaitUntil([&](const TScreen& S) { return S.Row(25).find(" " + Numbers) != std::string::npos; },
+                     "layers " + Numbers);
+  }
+};
+
+struct TPicture {
+  const char* Name;
+  int Lines;
+  bool Sauce;
+  const char* LayersShown;  // the status bar's numbers once it is open
+};
+
+TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
+  const TPicture Pictures[] = {
+      {"tall.ans", 60, true, "1/3"},
+      {"pages.ans", 50, false, "1/2"},
+      {"small.ans", 12, false, "1/1"},
+  };
+  for (const TPicture& P : Pictures) {
+    SCOPED_TRACE(P.Name);
+    const std::string Art = MakeArt(P.Lines);
+    const std::string Original = P.Sauce ? WithSauce(Art, P.Lines) : Art;
+    ASSERT_TRUE(WriteFile(P.Name, Original));
+    ASSERT_EQ(chmod((Dir() + "/" + P.Name).c_str(), 0444), 0) << "a read-only picture opens";
+  }
+  ASSERT_TRUE(Start());
+  for (const TPicture& P : Pictures) {
+    SCOPED_TRACE(P.Name);
+    const std::string Art = MakeArt(P.Lines);
+    const int Layers = (P.Lines + LayerRows - 1) / LayerRows;
+    const TArt Expected = RenderArt(Art, Layers * LayerRows + 1);
+    const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
+
+    // Opening keeps the layers a document has beyond those it loads: each
+    // picture starts from a new document.
+    ASSERT_TRUE(FileMenu('n'));
+    ASSERT_TRUE(OpenFile(P.Name));
+    if (P.Lines > LayerRows) {
+      ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
+      ASSERT_TRUE(Type("y"));
+    }
+    ASSERT_TRUE(ShowsLayers(P.LayersShown));
+    ASSERT_TRUE(WaitFor(P.Name)) << "the status bar names the document";
+    EXPECT_EQ(LayerShownDifference(Expected), "");
+
+    ASSERT_TRUE(SaveQlx(Base + ".qlx"));
+    ASSERT_TRUE(WaitFor(Base + ".qlx"));
+    const std::string Saved = ReadFile(Base + ".qlx").value_or("");
+    ASSERT_EQ(Saved.size(), Layers * 8135u + (P.Sauce ? 128 : 0));
+    if (P.Sauce) {
+      EXPECT_EQ(Saved.substr(Saved.size() - 128), MakeSauce(Art.size(), P.Lines, 2))
+          << "the record, byte for byte";
+    }
+
+    ASSERT_TRUE(FileMenu('n'));  // saved: no question
+    ASSERT_TRUE(WaitFor("untitled.ans"));
+    ASSERT_TRUE(ShowsLayers("1/1"));
+    EXPECT_EQ(Screen().Rows(1, 24), std::string(23, '\n')) << Screen().Text();
+
+    ASSERT_TRUE(OpenFile(Base + ".qlx"));
+    ASSERT_TRUE(ShowsLayers(P.LayersShown));
+    EXPECT_EQ(LayerShownDifference(Expected), "");
+    ASSERT_TRUE(SaveQlx(Base + "-again.qlx"));
+    EXPECT_TRUE(ReadFile(Base + "-again.qlx").value_or("") == Saved)
+        << "every layer cell for cell, and the record";
+
+    ASSERT_TRUE(ExportAnsi(Base + "-export.ans"));
+    const std::string Export = ReadFile(Base + "-export.ans").value_or("");
+    ASSERT_FALSE(Export.empty());
+    const TArt Exported = RenderArt(Export, Layers * LayerRows + 1);
+    EXPECT_EQ(ArtDifference(Expected, Exported, P.Lines), "");
+    EXPECT_TRUE(ArtRowsBlank(Exported, P.Lines + 1, Layers * LayerRows + 1)) << "only blank rows follow";
+    if (P.Sauce) {
+      ASSERT_GT(Export.size(), 129u);
+      const std::size_t ArtSize = Export.size() - 129;
+      EXPECT_EQ(Export[ArtSize], '\x1A');
+      EXPECT_EQ(Export.substr(ArtSize + 1), MakeSauce(ArtSize, P.Lines, 0))
+          << "the record after the art it describes, without comments";
+    } else {
+      EXPECT_EQ(Export.find('\x1A'), std::string::npos);
+    }
+  }
+}
+
+TEST_F(FileCommands, ShouldNameTheLayersOfATallPictureAfterTheFile) {
+  ASSERT_TRUE(WriteFile("picture.ans", MakeArt(51)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("picture.ans"));
+  ASSERT_TRUE(WaitFor("Use other Layers too?"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(ShowsLayers("1/3"));
+  ASSERT_TRUE(Alt('j'));
+  ASSERT_TRUE(Type("\x19" "3\r"));
+  ASSERT_TRUE(ShowsLayers("3/3"));
+  EXPECT_TRUE(Screen().Contains("picture #3")) << Screen().Text();
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "row 51 ") << Screen().Text();
+}
+
+TEST_F(FileCommands, ShouldTellWhatCouldNotBeOpenedAndKeepThePicture) {
+  ASSERT_TRUE(WriteFile("tall.ans", MakeArt(251)));
+  ASSERT_TRUE(WriteFile("notes.txt", "text"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("keep me"));
+  const struct {
+    const char* Name;
+    const char* Told;
+  } Cases[] = {
+      {"tall.ans", "File has more than 250 lines. Not loaded!"},
+      {"notes.txt", "Only ANS and QLX files can be opened!"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ASSERT_TRUE(OpenFile(C.Name, true));
+    ASSERT_TRUE(WaitFor(C.Told));
+    ASSERT_TRUE(Key(Enter));
+    EXPECT_EQ(Screen().Row(1).substr(0, 7), "keep me") << Screen().Text();
+    EXPECT_TRUE(Screen().Contains("untitled.ans")) << Screen().Text();
+  }
+}
+
+// Root may write anything: a path through a regular file and a device are
+// what refuse it here.
+TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
+  ASSERT_TRUE(WriteFile("plain", "not a directory"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("keep me"));
+  const struct {
+    std::string Name;
+    bool Exists;
+  } Cases[] = {{Dir() + "/plain/doc.qlx", false}, {"/dev/full", true}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ASSERT_TRUE(SaveQlx(C.Name));
+    if (C.Exists) {
+      ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+      ASSERT_TRUE(Type("y"));
+    }
+    ASSERT_TRUE(WaitFor("Error Writing File!"));
+    ASSERT_TRUE(Key(Enter));
+    const TScreen S = Screen();
+    EXPECT_EQ(S.Row(1).substr(0, 7), "keep me") << S.Text();
+    EXPECT_TRUE(S.Contains("untitled.ans")) << S.Text();
+  }
+  ASSERT_TRUE(Type(" still"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 13), "keep me still");
+  EXPECT_EQ(ReadFile("plain").value_or(""), "not a directory");
+}
+
+// The program may not make files larger than a few kilobytes: the QLX save
+// fails on writing, and the old file must come through unchanged.
+TEST_F(FileCommands, ShouldLeaveTheOldFileAsItWasWhenTheWriteFails) {
+  ASSERT_TRUE(WriteFile("old.qlx", "the old document"));
+  rlimit Before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Before), 0);
+  const rlimit Small{6000, Before.rlim_max};
+  // The limit and the ignored signal pass to the program; a write past the
+  // limit then fails with EFBIG instead of killing it.
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+  const bool Started = Start();
+  setrlimit(RLIMIT_FSIZE, &Before);
+  std::signal(SIGXFSZ, OldHandler);
+  ASSERT_TRUE(Started);
+
+  ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
+  ASSERT_TRUE(SaveQlx("old.qlx"));
+  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(WaitFor("Error Writing File!"));
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
+  EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
+  EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
+}
+
+}  // namespace
