@@ -4,23 +4,21 @@
 
 #include "m_Input.h"
 #include "m_Output.h"
+#include "quiltrix_menus.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
 #include "quiltrix_undo.h"
 #include "zConsole.h"
 #include "zFieldInput.h"
-#include "zMenuBox.h"
 #include "zMenuForm.h"
 
 namespace quiltrix {
 
 void ExitProgram() {
-  zMenuBox::TMenuBox Box;
-  zMenuBox::ApplyBoxStyle(Box);
-  Box.Open(30, 10, 50, 13);
+  OpenMenuBox(30, 10, 50, 13);
   zConsole::WriteXY(34, 11, 15, "Are you sure?");
   const bool Sure = zFieldInput::AskYesNo(36, 12, 0x7F, 0x70, 8, false);
-  Box.Close();
+  CloseBox();
   if (!Sure) return;
   zConsole::ClearScreen();
   MenuForm.reset();

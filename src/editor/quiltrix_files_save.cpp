@@ -1,5 +1,4 @@
 // Saving the current layer, the whole document and its exports.
-#include <algorithm>
 #include <string>
 
 #include "quiltrix_files.h"
@@ -65,7 +64,7 @@ uint8_t AskPreparation(zBlock::TPreparationList List) {
 
 void SaveLayerAs(const m_Types::TConsoleImageRec& Image) {
   const uint8_t Choice = zDialogs::SelectSaveFormat();
-  if (Choice == 0) return;
+  if (Choice == 0 || Choice > SaveText) return;
   const std::string Name = AskSaveAsName(Choice);
   if (Name.empty()) return;
   KeepWritersAtCursor();
@@ -101,7 +100,7 @@ bool SaveQLX() {
 
 void ExportDialog() {
   const uint8_t Choice = zDialogs::SelectSaveFormat();
-  if (Choice == 0) return;
+  if (Choice == 0 || Choice > SaveText) return;
   const std::string Name = AskSaveAsName(Choice);
   if (Name.empty()) return;
   KeepWritersAtCursor();
