@@ -43,10 +43,6 @@ namespace {
 constexpr TMenuExit Leave = TMenuExit::Leave;
 constexpr TMenuExit Stay = TMenuExit::Stay;
 
-// Items whose commands come with later parts of the editor do nothing yet;
-// they leave as their commands will.
-TMenuExit LeaveForNow() { return Leave; }
-
 // ---- File
 
 // New and Open show the document they made; otherwise the menus redraw.
