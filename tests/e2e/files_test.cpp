@@ -111,24 +111,11 @@ class FileCommands : public TE2eTest {
   }
 
   // Rows 1-24 of the screen against the picture's first rows, '' when they
-  // agree. libvterm garbles a UTF-8 character whose bytes arrive in two
-  // reads after ASCII text (fixed upstream only in 2026): a replacement
-  // glyph is then no fault of the program, whose screen is painted again
-  // (the help screen and back) and compared once more.
+  // agree.
   std::string LayerShownDifference(const TArt& Expected) {
-    for (int Try = 1;; ++Try) {
-      const TScreen S = Screen();
-      const std::string Difference = ScreenDifference(S, Expected, 1, 24);
-      if (Difference.empty()) return "";
-      if (!Garbled(S) || Try == 3 || !Alt('h') || !Type("x")) return Difference + "\n" + S.Text();
-    }
-  }
-
-  static bool Garbled(const TScreen& S) {
-    for (int Y = 1; Y <= ScreenHeight; ++Y)
-      for (int X = 1; X <= ScreenWidth; ++X)
-        if (S.Cell(X, Y).Glyph == U'\uFFFD') return true;
-    return false;
+    const TScreen S = Screen();
+    const std::string Difference = ScreenDifference(S, Expected, 1, 24);
+    return Difference.empty() ? "" : Difference + "\n" + S.Text();
   }
 
   // The status bar's layer numbers, "1/3".

@@ -51,6 +51,17 @@ TEST_F(Harness, ShouldShowGlyphsAsCodePage437Bytes) {
   EXPECT_FALSE(S.Cell(8, 4).Exact);
 }
 
+TEST(VirtualTerminal, ShouldShowACharacterWhoseBytesComeInSeveralWrites) {
+  // "AB" then the box corner U+2554 and the full block U+2588, cut inside both.
+  const std::string Bytes = "AB\xE2\x95\x94\xE2\x96\x88";
+  for (std::size_t Cut = 1; Cut < Bytes.size(); ++Cut) {
+    TVirtualTerminal Term;
+    Term.Write(std::string_view(Bytes).substr(0, Cut));
+    Term.Write(std::string_view(Bytes).substr(Cut));
+    EXPECT_EQ(Term.Screen().Rows(1, 1).substr(0, 4), "AB\xC9\xDB") << "cut after byte " << Cut;
+  }
+}
+
 TEST_F(Harness, ShouldShowColoursAsPcAttributes) {
   ASSERT_TRUE(StartFake());
   ASSERT_TRUE(WaitFor("Ready"));

@@ -182,8 +182,35 @@ void TVirtualTerminal::OnOutput(const char* Bytes, std::size_t Len, void* User) 
   if (Self->Reply) Self->Reply(std::string_view(Bytes, Len));
 }
 
+namespace {
+
+// The bytes of a UTF-8 character that starts with Lead; 1 for any other byte.
+std::size_t SequenceLength(unsigned char Lead) {
+  if (Lead >= 0xF0 && Lead <= 0xF7) return 4;
+  if (Lead >= 0xE0) return Lead <= 0xEF ? 3 : 1;
+  if (Lead >= 0xC0) return 2;
+  return 1;
+}
+
+// Where the incomplete UTF-8 character at the end of Text starts; its size
+// when the text ends with a whole character.
+std::size_t IncompleteTail(const std::string& Text) {
+  for (std::size_t Back = 1; Back <= 3 && Back <= Text.size(); ++Back) {
+    const unsigned char Byte = static_cast<unsigned char>(Text[Text.size() - Back]);
+    if ((Byte & 0xC0) == 0x80) continue;  // a continuation byte
+    return SequenceLength(Byte) > Back ? Text.size() - Back : Text.size();
+  }
+  return Text.size();
+}
+
+}  // namespace
+
 void TVirtualTerminal::Write(std::string_view Bytes) {
-  vterm_input_write(Term.get(), Bytes.data(), Bytes.size());
+  std::string Text = HeldBack;
+  Text.append(Bytes);
+  const std::size_t Whole = IncompleteTail(Text);
+  HeldBack = Text.substr(Whole);
+  vterm_input_write(Term.get(), Text.data(), Whole);
 }
 
 TScreen TVirtualTerminal::Screen() const {

@@ -83,6 +83,9 @@ class TVirtualTerminal {
   std::unique_ptr<VTerm, TVTermDeleter> Term;
   std::function<void(std::string_view)> Reply;
   bool CursorVisible = true;
+  // The start of a UTF-8 character whose last bytes have not come yet:
+  // libvterm would show a split character as a replacement glyph.
+  std::string HeldBack;
 
   friend struct TScreenCallbacks;
 };
