@@ -240,6 +240,40 @@ TEST_F(FileCommands, ShouldTellWhatCouldNotBeOpenedAndKeepThePicture) {
   }
 }
 
+TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
+  const std::string Art = MakeArt(60);
+  ASSERT_TRUE(WriteFile("tall.ans", WithSauce(Art, 60)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("tall.ans"));
+  ASSERT_TRUE(WaitFor("Use other Layers too?"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(ShowsLayers("1/3"));
+
+  ASSERT_TRUE(FileMenu('u'));
+  ASSERT_TRUE(WaitFor(" Sauce Data "));
+  ASSERT_TRUE(Type("t" + CtrlY + "A new title\r"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(WaitFor("Save changes?"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(SaveQlx("tall.qlx"));
+  ASSERT_TRUE(WaitFor("tall.qlx"));
+
+  std::string Expected = MakeSauce(Art.size(), 60, 2);
+  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, '\0'));
+  const std::string Saved = ReadFile("tall.qlx").value_or("");
+  ASSERT_EQ(Saved.size(), 3 * 8135u + 128);
+  EXPECT_EQ(Saved.substr(Saved.size() - 128), Expected) << "the new title, every other byte as before";
+
+  ASSERT_TRUE(FileMenu('n'));  // saved: no question
+  ASSERT_TRUE(ShowsLayers("1/1"));
+  ASSERT_TRUE(OpenFile("tall.qlx"));
+  ASSERT_TRUE(ShowsLayers("1/3"));
+  ASSERT_TRUE(FileMenu('u'));
+  ASSERT_TRUE(WaitFor(" Sauce Data "));
+  EXPECT_TRUE(Screen().Contains("A new title")) << Screen().Text();
+  EXPECT_TRUE(Screen().Contains("The test")) << Screen().Text();
+}
+
 // Root may write anything: a path through a regular file and a device are
 // what refuse it here.
 TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
