@@ -15,15 +15,7 @@ void EditLayerAttributes(std::string& Title) {
   Box.Open(10, 4, 68, 16);
 
   zMenuForm::TMenuForm Form;
-  Form.HelpWidth = 79;
-  Form.HelpAttr = 7;
-  Form.LabelAttr = 7;
-  Form.LabelHiAttr = 0x70;
-  Form.ValueAttr = 7;
-  Form.HotKeyAttr = 15;
-  Form.HotKeyHiAttr = 0x7F;
-  Form.EditAttr = 15;
-  Form.EditFillAttr = 8;
+  zMenuForm::ApplyFormStyle(Form);
   Form.AddString('T', " Title ", 12, 5, 24, 5, 11, 35, 35, Title, "");
   Form.Execute();
   Box.Close();

@@ -29,18 +29,6 @@ constexpr uint8_t FieldWidth = 42;
 constexpr uint8_t ListMaxLen = 60;
 constexpr uint8_t FadeTitleAttr = 15;
 
-void StyleForm(zMenuForm::TMenuForm& Form) {
-  Form.HelpWidth = 79;
-  Form.HelpAttr = 7;
-  Form.LabelAttr = 7;
-  Form.LabelHiAttr = 0x70;
-  Form.ValueAttr = 7;
-  Form.HotKeyAttr = 15;
-  Form.HotKeyHiAttr = 0x7F;
-  Form.EditAttr = 15;
-  Form.EditFillAttr = 8;
-}
-
 // One list of the form on row Y; its help line shows the list as it was read.
 void AddList(zMenuForm::TMenuForm& Form, char HotKey, const std::string& Label, uint8_t Y,
              std::string& List) {
@@ -75,7 +63,7 @@ void EditFadeFx() {
   Box.TitleAttr = FadeTitleAttr;
   Box.Title = " Font FX Edit ";
   zMenuForm::TMenuForm Form;
-  StyleForm(Form);
+  zMenuForm::ApplyFormStyle(Form);
   Box.Open(BoxX1, BoxY1, BoxX2, FadeBoxY2);
   for (uint8_t I = 1; I <= FxPresetCount; ++I) {
     const char Digit = static_cast<char>('0' + I % 10);  // preset 10 on '0'
@@ -98,7 +86,7 @@ void EditCaseFx(uint8_t N) {
   zMenuBox::ApplyBoxStyle(Box);
   Box.Title = " Case FX Edit ";
   zMenuForm::TMenuForm Form;
-  StyleForm(Form);
+  zMenuForm::ApplyFormStyle(Form);
   Box.Open(BoxX1, BoxY1, BoxX2, CaseBoxY2);
   for (std::size_t I = 0; I < CaseFxListCount; ++I)
     AddList(Form, static_cast<char>('1' + I), " " + Keys[I] + " ",

@@ -81,18 +81,6 @@ class TSauceText {
   std::string Shown;
 };
 
-void SetFormColours(zMenuForm::TMenuForm& Form) {
-  Form.HelpWidth = 79;
-  Form.HelpAttr = 7;
-  Form.LabelAttr = 7;
-  Form.LabelHiAttr = 0x70;
-  Form.ValueAttr = 7;
-  Form.HotKeyAttr = 15;
-  Form.HotKeyHiAttr = 0x7F;
-  Form.EditAttr = 15;
-  Form.EditFillAttr = 8;
-}
-
 }  // namespace
 
 void EditSauceData() {
@@ -112,7 +100,7 @@ void EditSauceData() {
   zMenuBox::ApplyBoxStyle(Box);
   Box.Title = " Sauce Data ";
   zMenuForm::TMenuForm Form;
-  SetFormColours(Form);
+  zMenuForm::ApplyFormStyle(Form);
   Box.Open(10, 4, 68, 16);
 
   Form.AddString('T', " Title ", 12, 5, 24, 5, 11, 35, 35, Title.Edited, "");

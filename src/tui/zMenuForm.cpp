@@ -229,4 +229,16 @@ FormItemRec* TMenuForm::Item(uint16_t Index) const {
   return Items[Index].get();
 }
 
+void ApplyFormStyle(TMenuForm& Form) {
+  Form.HelpWidth = 79;
+  Form.HelpAttr = 7;
+  Form.LabelAttr = 7;
+  Form.LabelHiAttr = 0x70;
+  Form.ValueAttr = 7;
+  Form.HotKeyAttr = 15;
+  Form.HotKeyHiAttr = 0x7F;
+  Form.EditAttr = 15;
+  Form.EditFillAttr = 8;
+}
+
 }  // namespace zMenuForm

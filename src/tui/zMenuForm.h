@@ -210,4 +210,9 @@ class TMenuForm {
                uint8_t MaxLen, FormItemType Kind, std::string& Data, const std::string& HelpText);
 };
 
+// The colours of the dialog forms: a help line of 79 columns in light grey,
+// labels light grey (black on light grey when highlighted), white hot keys
+// and edit text on a dark grey fill.
+void ApplyFormStyle(TMenuForm& Form);
+
 }  // namespace zMenuForm
