@@ -27,7 +27,16 @@ TDocumentType TypeOf(const std::string& Name) {
   return TDocumentType::Other;
 }
 
-std::string AskOpenName() { return zDialogs::BrowseOpenFile(" Open File ", Settings.Path, "*.*"); }
+// The file to open and its type; '' when the browser was left or the type
+// is none of ours (which is told).
+std::string AskOpenName(TDocumentType& Type) {
+  const std::string Name = zDialogs::BrowseOpenFile(" Open File ", Settings.Path, "*.*");
+  if (Name.empty()) return "";
+  Type = TypeOf(Name);
+  if (Type != TDocumentType::Other) return Name;
+  InfoBox(ibNotice, UnknownTypeText);
+  return "";
+}
 
 TLoadResult LoadDocument(const std::string& Name, TDocumentType Type) {
   if (Type == TDocumentType::Qlx) return LoadQLX(Name, static_cast<uint8_t>(CurLayer), SauceRec);
@@ -43,13 +52,9 @@ void TellNotLoaded(TLoadResult Result) {
 
 bool OpenDocument() {
   if (!OfferToSave()) return false;
-  const std::string Name = AskOpenName();
+  TDocumentType Type = TDocumentType::Other;
+  const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
-  const TDocumentType Type = TypeOf(Name);
-  if (Type == TDocumentType::Other) {
-    InfoBox(ibNotice, UnknownTypeText);
-    return false;
-  }
   const TLoadResult Result = LoadDocument(Name, Type);
   if (Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall) {
     TellNotLoaded(Result);
@@ -67,13 +72,9 @@ bool OpenDocument() {
 }
 
 bool OpenIntoLayer() {
-  const std::string Name = AskOpenName();
+  TDocumentType Type = TDocumentType::Other;
+  const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
-  const TDocumentType Type = TypeOf(Name);
-  if (Type == TDocumentType::Other) {
-    InfoBox(ibNotice, UnknownTypeText);
-    return false;
-  }
   const bool Loaded = Type == TDocumentType::Qlx
                           ? zBlock::ReadLayerFile(Name, LayerImages[CurLayer], LayerRecs[CurLayer])
                           : zBlock::LoadAnsiToImage(Name, LayerImages[CurLayer]);

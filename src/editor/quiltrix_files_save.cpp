@@ -30,13 +30,19 @@ std::string OfferedName(const std::string& Ext) {
   return zFileIO::ChangeExt(zFileIO::FileNamePart(FileName), Ext);
 }
 
-std::string AskSaveAsName(uint8_t Choice) {
-  const std::string Ext = SaveExtensions[Choice];
-  return zDialogs::BrowseSaveFile(" Save As ", OfferedName(Ext), Settings.Path, "*." + Ext);
-}
-
 // The writers stop at the row of the editing cursor when SaveToCursor is on.
 void KeepWritersAtCursor() { zBlock::SaveToCursorRow = GrChar.LoopY; }
+
+// The format and the file to write it to; '' when either was cancelled.
+std::string AskFormatAndName(uint8_t& Choice) {
+  Choice = zDialogs::SelectSaveFormat();
+  if (Choice == 0 || Choice > SaveText) return "";
+  const std::string Ext = SaveExtensions[Choice];
+  const std::string Name =
+      zDialogs::BrowseSaveFile(" Save As ", OfferedName(Ext), Settings.Path, "*." + Ext);
+  if (!Name.empty()) KeepWritersAtCursor();
+  return Name;
+}
 
 // A written file becomes the document's name; a failure is told.
 void AfterWrite(bool Written, const std::string& Name) {
@@ -63,11 +69,9 @@ uint8_t AskPreparation(zBlock::TPreparationList List) {
 }
 
 void SaveLayerAs(const m_Types::TConsoleImageRec& Image) {
-  const uint8_t Choice = zDialogs::SelectSaveFormat();
-  if (Choice == 0 || Choice > SaveText) return;
-  const std::string Name = AskSaveAsName(Choice);
+  uint8_t Choice = 0;
+  const std::string Name = AskFormatAndName(Choice);
   if (Name.empty()) return;
-  KeepWritersAtCursor();
   bool Written = false;
   if (Choice == SaveAnsi) Written = zBlock::ExportAnsi(Name, Image, true);
   if (Choice == SaveMystic) Written = zBlock::ExportPipe(Name, Image);
@@ -99,11 +103,9 @@ bool SaveQLX() {
 }
 
 void ExportDialog() {
-  const uint8_t Choice = zDialogs::SelectSaveFormat();
-  if (Choice == 0 || Choice > SaveText) return;
-  const std::string Name = AskSaveAsName(Choice);
+  uint8_t Choice = 0;
+  const std::string Name = AskFormatAndName(Choice);
   if (Name.empty()) return;
-  KeepWritersAtCursor();
   bool Written = false;
   if (Choice == SaveAnsi) Written = ExportLayersAnsi(Name);
   if (Choice == SaveMystic) Written = zBlock::ExportPipe(Name, LayerImages[CurLayer]);
