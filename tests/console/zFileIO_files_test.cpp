@@ -7,10 +7,10 @@
 #include <string>
 
 #include "zFileIO.h"
-#include "zFileIO_TestDir.h"
+#include "TestFiles.h"
 
 using namespace zFileIO;
-using namespace zFileIOTest;
+using namespace TestFiles;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "zFileIO.h"
-#include "zFileIO_TestDir.h"
+#include "TestFiles.h"
 
 using namespace zFileIO;
-using namespace zFileIOTest;
+using namespace TestFiles;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "zFileIO.h"
-#include "zFileIO_TestDir.h"
 
 using namespace zFileIO;
-using namespace zFileIOTest;
+using namespace TestFiles;
 
 namespace {
 

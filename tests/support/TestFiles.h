@@ -1,6 +1,6 @@
-// Helpers for the file tests of the formats: a fresh temporary directory per
-// test, reading a file back, and a forked child with a time-out (for code
-// that could block, and for an unprivileged user, since the tests run as root).
+// Helpers for the file tests: a fresh temporary directory per test, reading
+// a file back, and a forked child with a time-out (for code that could
+// block, and for an unprivileged user, since the tests run as root).
 #pragma once
 
 #include <signal.h>
@@ -22,7 +22,7 @@ namespace TestFiles {
 class TestDir {
  public:
   TestDir() {
-    std::string Pattern = std::filesystem::temp_directory_path().string() + "/quiltrix-formats-XXXXXX";
+    std::string Pattern = std::filesystem::temp_directory_path().string() + "/quiltrix-test-XXXXXX";
     Root = mkdtemp(Pattern.data()) ? Pattern : "";
     // The unprivileged child must be able to look inside.
     chmod(Root.c_str(), 0755);
@@ -31,6 +31,8 @@ class TestDir {
   TestDir(const TestDir&) = delete;
   TestDir& operator=(const TestDir&) = delete;
 
+  // The directory with a trailing "/".
+  std::string Dir() const { return Root + "/"; }
   std::string operator/(const std::string& Name) const { return Root + "/" + Name; }
 
   // Writes Bytes as the file Name and gives its path.
@@ -62,13 +64,23 @@ inline std::string ReadAll(const std::string& Path) {
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
+inline bool Exists(const std::string& Path) {
+  struct stat St;
+  return lstat(Path.c_str(), &St) == 0;
+}
+
 constexpr int ChildTimedOut = -1;
 
-// Runs Body in a forked child and gives its exit code, or ChildTimedOut when
-// it has not ended within TimeoutMS (it is killed then).
-inline int RunInChild(const std::function<int()>& Body, int TimeoutMS = 20000) {
+// Runs Body in a forked child that exits with its result.
+inline pid_t StartChild(const std::function<int()>& Body) {
   pid_t Pid = fork();
   if (Pid == 0) _exit(Body());
+  return Pid;
+}
+
+// The child's exit code, or ChildTimedOut when it has not ended within
+// TimeoutMS (it is killed then).
+inline int WaitForChild(pid_t Pid, int TimeoutMS = 20000) {
   if (Pid < 0) return ChildTimedOut;
   for (int Waited = 0; Waited <= TimeoutMS; Waited += 10) {
     int Status = 0;
@@ -78,6 +90,10 @@ inline int RunInChild(const std::function<int()>& Body, int TimeoutMS = 20000) {
   kill(Pid, SIGKILL);
   waitpid(Pid, nullptr, 0);
   return ChildTimedOut;
+}
+
+inline int RunInChild(const std::function<int()>& Body, int TimeoutMS = 20000) {
+  return WaitForChild(StartChild(Body), TimeoutMS);
 }
 
 // The user "nobody": permission bits refuse it what they say.
