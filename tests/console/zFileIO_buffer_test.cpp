@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "zFileIO.h"
 #include "TestFiles.h"
+#include "zFileIO.h"
 
 using namespace zFileIO;
 using namespace TestFiles;

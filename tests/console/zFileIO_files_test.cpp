@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "zFileIO.h"
 #include "TestFiles.h"
+#include "zFileIO.h"
 
 using namespace zFileIO;
 using namespace TestFiles;

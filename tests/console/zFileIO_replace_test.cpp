@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "zFileIO.h"
 #include "TestFiles.h"
+#include "zFileIO.h"
 
 using namespace zFileIO;
 using namespace TestFiles;
