@@ -216,7 +216,7 @@ void FunctionKey(uint8_t Scan) {
 
 struct TKeyBinding {
   uint8_t Scan;
-  void (*Command)();  // nullptr: the key does nothing yet
+  void (*Command)();
 };
 
 const TKeyBinding ExtendedKeys[] = {
@@ -293,7 +293,7 @@ void DispatchExtendedKey(uint8_t Scan) {
   }
   for (const TKeyBinding& Binding : ExtendedKeys) {
     if (Binding.Scan != Scan) continue;
-    if (Binding.Command != nullptr) Binding.Command();
+    Binding.Command();
     return;
   }
 }
