@@ -2,23 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
+
+#include "OutputSocket.h"
 
 using namespace m_Output_Linux;
 
 OutputRig::OutputRig(TEncodingMode Mode, bool Active) {
-  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Fds) != 0) {
-    ADD_FAILURE() << "socketpair failed";
-    return;
-  }
-  // Room for many packets; a send that still blocks times out and fails the
-  // test instead of hanging it.
-  const int Room = 8 << 20;
-  if (setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUFFORCE, &Room, sizeof Room) != 0)
-    setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUF, &Room, sizeof Room);
-  const timeval Limit{2, 0};
-  setsockopt(Fds[0], SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
+  if (!OpenOutputSocket(Fds, SOCK_SEQPACKET)) return;
   Writer = std::make_unique<TOutputLinux>(Active, Fds[0], Mode);
   CreationWrites = Writes();
 }

@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
+#include "OutputSocket.h"
 #include "m_Types.h"
 #include "zConsole.h"
 
 FontConsoleRig::FontConsoleRig(m_Output_Linux::TEncodingMode Mode) {
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, Fds) != 0) {
-    ADD_FAILURE() << "socketpair failed";
-    return;
-  }
-  // Room for a whole test's output; a send that still blocks times out and
-  // fails the test instead of hanging it.
-  const int Room = 8 << 20;
-  if (setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUFFORCE, &Room, sizeof Room) != 0)
-    setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUF, &Room, sizeof Room);
-  const timeval Limit{2, 0};
-  setsockopt(Fds[0], SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
+  if (!OpenOutputSocket(Fds)) return;
   Writer = std::make_unique<m_Output::TOutput>(true, Fds[0], Mode);
   zConsole::InitConsole(Writer.get(), nullptr);
   Stream();  // what creating the writer sent

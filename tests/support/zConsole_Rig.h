@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "OutputSocket.h"
 #include "m_Input.h"
 #include "m_Output.h"
 #include "zConsole.h"
@@ -18,17 +19,7 @@
 class ConsoleRig {
  public:
   explicit ConsoleRig(m_Output_Linux::TEncodingMode Mode = m_Output_Linux::TEncodingMode::CodePage437) {
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, Fds) != 0) {
-      ADD_FAILURE() << "socketpair failed";
-      return;
-    }
-    // Room for a whole test's output; a send that still blocks times out and
-    // fails the test instead of hanging it.
-    const int Room = 8 << 20;
-    if (setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUFFORCE, &Room, sizeof Room) != 0)
-      setsockopt(Fds[0], SOL_SOCKET, SO_SNDBUF, &Room, sizeof Room);
-    const timeval Limit{2, 0};
-    setsockopt(Fds[0], SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
+    if (!OpenOutputSocket(Fds)) return;
     Writer = std::make_unique<m_Output::TOutput>(true, Fds[0], Mode);
     if (pipe(Keys) != 0) ADD_FAILURE() << "pipe failed";
     Reader = std::make_unique<m_Input::TInput>(Keys[0], Mode);
