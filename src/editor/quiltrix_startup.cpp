@@ -41,22 +41,6 @@ void CreateTerminal() {
   Keyboard->SetEndOfInputHandler(EditorEndOfInput);
 }
 
-// The menu form's colours; its help line runs along row 25.
-void SetMenuFormLook() {
-  zMenuForm::TMenuForm& Form = *MenuForm;
-  Form.HelpX = 1;
-  Form.HelpWidth = 79;
-  Form.HelpAttr = 15;
-  Form.LabelAttr = 7;
-  Form.LabelHiAttr = 0x70;
-  Form.ValueAttr = 15;
-  Form.HotKeyAttr = 15;
-  Form.HotKeyHiAttr = 0xF0;
-  Form.EditAttr = 11;
-  Form.EditFillAttr = 12;
-  Form.OnHelp = MenuHelpLine;
-}
-
 void SetDrawingDefaults() {
   DrawMode = dmNormal;
   OpenMenu = 0;
@@ -92,9 +76,23 @@ void StartEditor() {
   DrawDesktop();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
-  SetMenuFormLook();
+  SetMenuFormLook(*MenuForm);
   InitLayers();
   if (ShowStatusBar) DrawStatusBar();
+}
+
+void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
+  Form.HelpX = 1;
+  Form.HelpWidth = 79;
+  Form.HelpAttr = 15;
+  Form.LabelAttr = 7;
+  Form.LabelHiAttr = 0x70;
+  Form.ValueAttr = 15;
+  Form.HotKeyAttr = 15;
+  Form.HotKeyHiAttr = 0xF0;
+  Form.EditAttr = 11;
+  Form.EditFillAttr = 12;
+  Form.OnHelp = MenuHelpLine;
 }
 
 void EditorEndOfInput() {

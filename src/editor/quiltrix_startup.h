@@ -1,6 +1,10 @@
 // The editor's start-up and its end when the input ends.
 #pragma once
 
+namespace zMenuForm {
+class TMenuForm;
+}
+
 namespace quiltrix {
 
 // GrChar.CharSet := 1.
@@ -11,6 +15,9 @@ void InitCharSet();
 // settings file, the working and font directories, the splash, and the
 // first layer.
 void StartEditor();
+
+// The menus' colours; the help line runs along row 25.
+void SetMenuFormLook(zMenuForm::TMenuForm& Form);
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
 // SIGTERM): saves a modified document as a recovery file (SaveRecoveryFile),

@@ -5,6 +5,7 @@
 #include "m_Input.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
+#include "quiltrix_startup.h"
 #include "quiltrix_state.h"
 #include "zCodePage437.h"
 #include "zConsole.h"
@@ -14,18 +15,7 @@
 
 void MakeMenuForm() {
   quiltrix::MenuForm = std::make_unique<zMenuForm::TMenuForm>();
-  zMenuForm::TMenuForm& Form = *quiltrix::MenuForm;
-  Form.HelpX = 1;
-  Form.HelpWidth = 79;
-  Form.HelpAttr = 15;
-  Form.LabelAttr = 7;
-  Form.LabelHiAttr = 0x70;
-  Form.ValueAttr = 15;
-  Form.HotKeyAttr = 15;
-  Form.HotKeyHiAttr = 0xF0;
-  Form.EditAttr = 11;
-  Form.EditFillAttr = 12;
-  Form.OnHelp = quiltrix::MenuHelpLine;
+  quiltrix::SetMenuFormLook(*quiltrix::MenuForm);
 }
 
 void FreeMenuForm() {
