@@ -4,7 +4,6 @@
 // file built byte by byte.
 #pragma once
 
-#include "ExtendedKeys.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "ExtendedKeys.h"
+#include "ScreenKeys.h"
 #include "m_Input.h"
 #include "m_Types.h"
 #include "zCodePage437.h"
@@ -140,25 +141,9 @@ inline std::string DifferencesOutside(TConsoleImageRec A, TConsoleImageRec B, in
 
 // ---- Keys
 
-// Keys as an xterm or the Linux console sends them.
-inline const std::string Up = "\x1B[A";
-inline const std::string Down = "\x1B[B";
-inline const std::string Right = "\x1B[C";
-inline const std::string Left = "\x1B[D";
-inline const std::string Home = "\x1B[1~";
-inline const std::string End = "\x1B[4~";
-inline const std::string PgUp = "\x1B[5~";
-inline const std::string PgDn = "\x1B[6~";
-inline const std::string Enter = "\r";
-inline const std::string Tab = "\t";
-inline const std::string CtrlY = "\x19";
-inline const std::string Esc = "\x1B";  // last, or before a byte that is no letter or digit
-
-inline std::string Times(int Count, const std::string& Key) {
-  std::string Keys;
-  for (int I = 0; I < Count; ++I) Keys += Key;
-  return Keys;
-}
+// Keys as a terminal sends them.
+using namespace TermKeys;
+inline const std::string CtrlY = "\x19";  // empties a field
 
 // Keeps the screen as it stands when the keys of the fixture's reader are
 // used up, then hands the keys of More to whatever reads on: for a dialog
