@@ -21,17 +21,17 @@
 
 namespace filestest {
 
-inline const std::string CtrlY = "\x19";  // empties a field
-
 // The open browser: the mask becomes the name, then the one file listed is taken.
 inline std::string OpenKeys(const std::string& Name) {
   using namespace TermKeys;
+  using MenuKeys::CtrlY;
   return Tab + Tab + CtrlY + Name + Enter + Tab + Tab + Enter;
 }
 
 // The save browser: the name typed on its bottom line.
 inline std::string SaveKeys(const std::string& Name) {
   using namespace TermKeys;
+  using MenuKeys::CtrlY;
   return Tab + Tab + CtrlY + Name + Enter;
 }
 
