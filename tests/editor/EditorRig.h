@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ScreenKeys.h"
 #include "m_Types.h"
 
 class EditorRig {
@@ -36,20 +37,10 @@ class EditorRig {
   int KeyPipe[2] = {-1, -1};
 };
 
-// Keys as an xterm sends them.
+// Keys as a terminal sends them, and those the shared table lacks.
 namespace keys {
-inline const std::string Up = "\x1B[A";
-inline const std::string Down = "\x1B[B";
-inline const std::string Right = "\x1B[C";
-inline const std::string Left = "\x1B[D";
-inline const std::string Home = "\x1B[H";
-inline const std::string End = "\x1B[F";
-inline const std::string PgUp = "\x1B[5~";
-inline const std::string PgDn = "\x1B[6~";
+using namespace TermKeys;
 inline const std::string Ins = "\x1B[2~";
-inline const std::string Backspace = "\x7F";
-inline const std::string Tab = "\t";
-inline const std::string Enter = "\r";
 // F1..F10.
 std::string F(int N);
 // Alt plus a letter.
