@@ -10,7 +10,6 @@
 #include "m_Output.h"
 #include "quiltrix_files.h"
 #include "quiltrix_help.h"
-#include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
@@ -41,43 +40,29 @@ void CreateTerminal() {
   Keyboard->SetEndOfInputHandler(EditorEndOfInput);
 }
 
-void SetDrawingDefaults() {
-  DrawMode = dmNormal;
-  OpenMenu = 0;
-  GrChar.Ch = ' ';
-  GrChar.Attr = 7;
-  GrChar.Tabs = 2;
-  GrChar.Insert = false;
-  GrChar.FontFile.clear();
-}
-
 }  // namespace
 
 void InitCharSet() { GrChar.CharSet = 1; }
 
 void StartEditor() {
+  // The drawing defaults, the undo ring, no SAUCE record and the first layer.
   ResetEditorState();
   CreateTerminal();
   Screen->SetWindowTitle(WindowTitle);
-  SetDrawingDefaults();
   InitCharSet();
   LoadSettings();
   Settings.Path = CurrentDir();
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
-  UndoRing = TUndo{1, 1, 20};
   StartDir = CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
-  SauceRec = zANSI::RecSauceInfo{};
-  SauceComments.clear();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
   DrawDesktop();
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
   SetMenuFormLook(*MenuForm);
-  InitLayers();
   if (ShowStatusBar) DrawStatusBar();
 }
 
