@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "m_Types.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
 #include "zANSI_Sauce.h"
@@ -25,9 +26,6 @@ constexpr std::array<const char*, 6> FileTypeNames = {"ASCII", "ANSI",    "ANSIM
 constexpr uint8_t DataTypeCharacter = 1;
 constexpr uint8_t FileTypeAnsi = 1;
 
-constexpr uint8_t ScreenRows = 25;
-constexpr uint16_t ScreenColumns = 80;
-
 // The name of N in Names, '' past their end.
 template <std::size_t Count>
 std::string NameOf(const std::array<const char*, Count>& Names, uint8_t N) {
@@ -43,7 +41,7 @@ void SetText(char (&Field)[Size], const std::string& Text) {
 // The rows of the picture as the whole-picture export writes them: every
 // layer but the last in full, then the used rows of the last.
 uint16_t PictureRows() {
-  return static_cast<uint16_t>((LayerCount - 1) * ScreenRows +
+  return static_cast<uint16_t>((LayerCount - 1) * m_Types::ShownLines +
                                zBlock::LastUsedRow(LayerImages[LayerCount]));
 }
 
@@ -55,7 +53,7 @@ zANSI::RecSauceInfo NewSauceRecord() {
   std::memcpy(Rec.Version, "00", sizeof Rec.Version);
   Rec.DataType = DataTypeCharacter;
   Rec.FileType = FileTypeAnsi;
-  Rec.TInfo1 = ScreenColumns;
+  Rec.TInfo1 = m_Types::ScreenColumns;
   Rec.TInfo2 = PictureRows();
   return Rec;
 }
