@@ -4,8 +4,6 @@
 // list and every glyph drawn into an image and on a console whose output is
 // dropped. Every font the scan lists must have its whole header there.
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -15,23 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_file.h"
 #include "m_Output.h"
 #include "m_Types.h"
 #include "zConsole.h"
 #include "zTDF.h"
 
 namespace {
-
-// A file in memory that the unit can open by name.
-struct TMemoryFile {
-  int Fd = memfd_create("tdf_fuzz", 0);
-  std::string Name = "/proc/self/fd/" + std::to_string(Fd);
-
-  void Fill(const uint8_t* Data, std::size_t Size) const {
-    if (ftruncate(Fd, 0) != 0) abort();
-    if (Size > 0 && pwrite(Fd, Data, Size, 0) != static_cast<ssize_t>(Size)) abort();
-  }
-};
 
 // Each glyph of the font at Offset, read within its glyph block as far as
 // the bytes go.
@@ -81,11 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     DecodeEveryGlyph(Bytes, static_cast<std::size_t>(Font.Offset));
   }
 
-  static const TMemoryFile File;
   static TDroppedConsole Console;
-  File.Fill(Data, Size);
+  const std::string& Name = fuzz_file::WriteInput(Data, Size);
   zTDF::ResetFontState();
-  if (!zTDF::LoadFontFile(File.Name) || zTDF::FontCount != Scan.Fonts.size()) abort();
+  if (!zTDF::LoadFontFile(Name) || zTDF::FontCount != Scan.Fonts.size()) abort();
   DrawEveryGlyph();
   for (int Index = 1; Index <= zTDF::FontCount && Index <= 3; ++Index) {
     if (zTDF::SelectFont(static_cast<uint8_t>(Index))) DrawEveryGlyph();

@@ -1,13 +1,14 @@
 // PipeColorToSgr: the shortest SGR text for a pipe colour.
 #include "zANSI_PipeViewer.h"
+#include "zANSI_Shared.h"
 #include "zConsole.h"
 
 namespace zANSI {
 
 namespace {
 
-// The ANSI digit of PC colour c, 0..7.
-constexpr char AnsiDigit[] = "04261537";
+// The ANSI digit of PC colour C, 0..7.
+char AnsiDigit(uint8_t C) { return static_cast<char>('0' + AnsiToPc[C]); }
 
 }  // namespace
 
@@ -24,17 +25,17 @@ void PipeColorToSgr(uint8_t Color, std::string& S) {
     if (Reset) S += "0;";
     if (Color > 7 && F < 8) S += "1;";
     S += '3';
-    S += AnsiDigit[Color % 8];
+    S += AnsiDigit(Color % 8);
     if (Reset) {
       S += ";4";
-      S += AnsiDigit[B];
+      S += AnsiDigit(B);
     }
     S += 'm';
     return;
   }
   if (Color < 24 && Color - 16 != B) {
     S = "\x1B[4";
-    S += AnsiDigit[Color - 16];
+    S += AnsiDigit(Color - 16);
     S += 'm';
   }
 }

@@ -1,5 +1,5 @@
-// What the ANSI player and the pipe-code viewer share: the colour map and
-// the cursor kept to the 80 x 25 screen.
+// What the ANSI player, the pipe-code viewer and the text writers share:
+// the colour map and the cursor kept to the 80 x 25 screen.
 #pragma once
 
 #include <algorithm>

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "zANSI_Shared.h"
+
 namespace zBlock {
 
 namespace {
 
-// The digit of the ANSI colour of PC colour c (the map is its own inverse).
-constexpr char AnsiDigit[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+// The digit of the ANSI colour of PC colour C, 0..7.
+char AnsiDigit(uint8_t C) { return static_cast<char>('0' + zANSI::AnsiToPc[C]); }
 
 void AppendPipeCode(std::string& Out, uint8_t Code) {
   Out += '|';
@@ -26,7 +28,7 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr) {
   std::string S;
   if (Color < 16) {
     S = Color < 8 ? "\x1B[0;3" : "\x1B[1;3";
-    S += AnsiDigit[Color & 7];
+    S += AnsiDigit(Color & 7);
     S += 'm';
     if (Color >= 8) return S;
     // "0;" reset the background: bring Attr's back.
@@ -34,7 +36,7 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr) {
   }
   if (Color >= 16 && Color < 32) {
     S += "\x1B[4";
-    S += AnsiDigit[(Color - 16) & 7];  // 24-31 blink: the colour without it
+    S += AnsiDigit((Color - 16) & 7);  // 24-31 blink: the colour without it
     S += 'm';
   }
   return S;
