@@ -5,6 +5,7 @@
 
 #include "zDialogs_Screen.h"
 #include "zMenuBox.h"
+#include "zStrings.h"
 
 namespace zDialogs {
 
@@ -18,15 +19,6 @@ std::vector<TPipeCodeItem> CodedByTheirStart(const std::vector<std::string>& Sho
   return Items;
 }
 
-std::string TwoDigits(int N) {
-  return std::string(1, static_cast<char>('0' + N / 10)) + static_cast<char>('0' + N % 10);
-}
-
-// Name followed by blanks up to Width characters.
-std::string Padded(const std::string& Name, std::size_t Width) {
-  return Name.size() >= Width ? Name : Name + std::string(Width - Name.size(), ' ');
-}
-
 std::vector<TPipeCodeItem> ColorItems() {
   static const std::array<const char*, 16> Foregrounds = {
       "Black",     "Dark Blue",     "Dark Green", "Dark Cyan",  "Dark Red",    "Dark Magenta",
@@ -37,22 +29,22 @@ std::vector<TPipeCodeItem> ColorItems() {
   static const std::array<const char*, 8> IceBackgrounds = {
       "Dark Grey", "Light Blue",    "Light Green",  "Light Cyan",
       "Light Red", "Light Magenta", "light Yellow", "light White"};
-  constexpr std::size_t IceNameWidth = 14;
+  constexpr uint8_t IceNameWidth = 14;
 
   std::vector<TPipeCodeItem> Items;
   int Code = 0;
   for (const char* Name : Foregrounds) {
-    const std::string Digits = TwoDigits(Code++);
+    const std::string Digits = zStrings::TwoDigits(Code++);
     Items.push_back({Digits + " : Sets the current foreground to " + Name, "|" + Digits});
   }
   for (const char* Name : Backgrounds) {
-    const std::string Digits = TwoDigits(Code++);
+    const std::string Digits = zStrings::TwoDigits(Code++);
     Items.push_back({Digits + " : Sets the current background to " + Name, "|" + Digits});
   }
   for (const char* Name : IceBackgrounds) {
-    const std::string Digits = TwoDigits(Code++);
+    const std::string Digits = zStrings::TwoDigits(Code++);
     Items.push_back(
-        {Digits + " : Sets the current background to " + Padded(Name, IceNameWidth) + "[iCE]",
+        {Digits + " : Sets the current background to " + zStrings::PadRight(Name, IceNameWidth, ' ') + "[iCE]",
          "|" + Digits});
   }
   // The theme colours run 1 to 9, then 0.

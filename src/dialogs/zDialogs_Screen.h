@@ -1,5 +1,6 @@
-// What the dialogs share among themselves: key codes, whole keys, the
-// cursor kept across a dialog, and painting characters as cells.
+// What the dialogs share among themselves and with the side tools: key
+// codes, whole keys, the cursor kept across a dialog, and painting
+// characters as cells.
 #pragma once
 
 #include <cstdint>

@@ -31,13 +31,6 @@ std::vector<uint8_t> CompleteFonts(std::span<const uint8_t> Bytes, const TFontSc
   return Out;
 }
 
-bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
-  TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
-  if (Result == TOpenResult::Opened) return true;
-  WriteOpenError();
-  return false;
-}
-
 }  // namespace
 
 bool ExportCurrentFont(const std::string& FileName) {
@@ -49,12 +42,8 @@ bool ExportCurrentFont(const std::string& FileName) {
   if (Source.IsSameFile(FileName)) return false;
 
   // The whole font is read before anything is written.
-  std::vector<uint8_t> Font;
   TFontHeader Header{};
-  if (!Source.ReadAt(static_cast<uint64_t>(Offset), FontHeaderSize, Font) ||
-      !ReadFontHeader(Font, 0, Header) || !SignatureValid(Header)) {
-    return false;
-  }
+  if (!ReadValidHeader(Source, Offset, Header)) return false;
   std::vector<uint8_t> Block;
   uint16_t BlockSize = BlockSizeOf(Header);
   if (!Source.ReadAt(static_cast<uint64_t>(Offset) + FontHeaderSize, BlockSize, Block) ||

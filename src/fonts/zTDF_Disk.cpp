@@ -122,4 +122,17 @@ bool TFontFile::IsSameFile(const TFontFile& Other) const {
   return fstat(Fd_, &Mine) == 0 && fstat(Other.Fd_, &Theirs) == 0 && SameInode(Mine, Theirs);
 }
 
+bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
+  TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
+  if (Result == TOpenResult::Opened) return true;
+  WriteOpenError();
+  return false;
+}
+
+bool ReadValidHeader(const TFontFile& File, int32_t Offset, TFontHeader& Header) {
+  std::vector<uint8_t> Bytes;
+  return File.ReadAt(static_cast<uint64_t>(Offset), FontHeaderSize, Bytes) &&
+         ReadFontHeader(Bytes, 0, Header) && SignatureValid(Header);
+}
+
 }  // namespace zTDF

@@ -1,5 +1,5 @@
 // Font files on disk: opening regular files only, reading and writing at a
-// position.
+// position, and a font header read from one.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "zTDF.h"
 
 namespace zTDF {
 
@@ -53,5 +55,13 @@ class TFontFile {
 // The unit's notice for a font file that cannot be opened: a line of text
 // at the cursor.
 void WriteOpenError();
+
+// Opens Name, for reading and writing when ForWriting; WriteOpenError when
+// it cannot be opened.
+bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting);
+
+// The font header at Offset of File; false when it is not there whole or
+// lacks a valid signature.
+bool ReadValidHeader(const TFontFile& File, int32_t Offset, TFontHeader& Header);
 
 }  // namespace zTDF

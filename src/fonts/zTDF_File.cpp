@@ -44,16 +44,9 @@ bool LoadFontFile(const std::string& FileName) {
 bool SelectFont(uint8_t Index) {
   if (Index < 1 || Index > FontCount || Index > Fonts.size()) return false;
   TFontFile File;
-  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
-    WriteOpenError();
-    return false;
-  }
-  std::vector<uint8_t> Bytes;
+  if (!OpenOrTell(File, FontFileName, false)) return false;
   TFontHeader Header{};
-  if (!File.ReadAt(static_cast<uint64_t>(Fonts[Index - 1].Offset), FontHeaderSize, Bytes) ||
-      !ReadFontHeader(Bytes, 0, Header) || !SignatureValid(Header)) {
-    return false;
-  }
+  if (!ReadValidHeader(File, Fonts[Index - 1].Offset, Header)) return false;
   CurrentHeader = Header;
   CurrentFont = Index;
   GlyphList = BuildGlyphList();
@@ -62,10 +55,7 @@ bool SelectFont(uint8_t Index) {
 
 bool IsFontFile() {
   TFontFile File;
-  if (File.OpenRead(FontFileName) != TOpenResult::Opened) {
-    WriteOpenError();
-    return false;
-  }
+  if (!OpenOrTell(File, FontFileName, false)) return false;
   std::vector<uint8_t> Bytes;
   constexpr std::size_t Checked = FileHeaderSize + sizeof FontSignature;  // 24
   if (!File.ReadAt(0, Checked, Bytes) || Bytes.size() < Checked) return false;

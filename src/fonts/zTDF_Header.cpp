@@ -13,19 +13,6 @@ namespace {
 
 constexpr uint8_t LastFontType = 2;
 
-// The selected font's file, open for reading and writing.
-bool OpenForChange(TFontFile& File) {
-  if (File.OpenReadWrite(FontFileName) == TOpenResult::Opened) return true;
-  WriteOpenError();
-  return false;
-}
-
-bool ReadHeaderAt(const TFontFile& File, int32_t Offset, TFontHeader& Header) {
-  std::vector<uint8_t> Bytes;
-  return File.ReadAt(static_cast<uint64_t>(Offset), FontHeaderSize, Bytes) &&
-         ReadFontHeader(Bytes, 0, Header) && SignatureValid(Header);
-}
-
 bool WriteHeaderAt(const TFontFile& File, int32_t Offset, const TFontHeader& Header) {
   auto Bytes = reinterpret_cast<const uint8_t*>(&Header);
   return File.WriteAt(static_cast<uint64_t>(Offset), {Bytes, FontHeaderSize});
@@ -39,9 +26,9 @@ bool ChangeSelectedHeader(Change Apply) {
   int32_t Offset = 0;
   if (!SelectedFontOffset(Offset)) return false;
   TFontFile File;
-  if (!OpenForChange(File)) return false;
+  if (!OpenOrTell(File, FontFileName, true)) return false;
   TFontHeader Header{};
-  if (!ReadHeaderAt(File, Offset, Header)) return false;
+  if (!ReadValidHeader(File, Offset, Header)) return false;
   Apply(Header);
   if (!WriteHeaderAt(File, Offset, Header)) return false;
   CurrentHeader = Header;
@@ -55,10 +42,10 @@ bool SaveFontHeader() {
   int32_t Offset = 0;
   if (!SignatureValid(CurrentHeader) || !SelectedFontOffset(Offset)) return false;
   TFontFile File;
-  if (!OpenForChange(File)) return false;
+  if (!OpenOrTell(File, FontFileName, true)) return false;
   // Only a font header is ever overwritten, never glyph data.
   TFontHeader InFile{};
-  return ReadHeaderAt(File, Offset, InFile) && WriteHeaderAt(File, Offset, CurrentHeader);
+  return ReadValidHeader(File, Offset, InFile) && WriteHeaderAt(File, Offset, CurrentHeader);
 }
 
 bool SetFontName(const std::string& Name) {

@@ -1,22 +1,19 @@
 // Whole keys for the side tools: a plain key, or an extended key whose scan
-// code is never taken for a letter.
+// code is never taken for a letter. The dialogs read keys the same way.
 #pragma once
+
+#include "zDialogs_Screen.h"
 
 namespace zToolKeys {
 
-constexpr char KeyEnter = 13;
-constexpr char KeyEsc = 27;
+using zDialogs::KeyEnter;
+using zDialogs::KeyEsc;
+using zDialogs::ScanDown;
+using zDialogs::ScanUp;
 
 constexpr char ScanAltX = 45;
-constexpr char ScanUp = 72;
-constexpr char ScanDown = 80;
 
-struct TWholeKey {
-  bool Extended = false;
-  char Key = 0;  // the character, or the scan code of an extended key
-};
-
-// Waits for a key and reads both halves of an extended one.
-TWholeKey ReadWholeKey();
+using zDialogs::ReadWholeKey;
+using zDialogs::TWholeKey;
 
 }  // namespace zToolKeys

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 
 #include "DialogRig.h"
 #include "ScreenKeys.h"
+#include "TestFiles.h"
 #include "zDialogs.h"
 #include "zFieldInput.h"
 
@@ -451,17 +451,13 @@ TEST(BrowserNames, ShouldShowControlBytesAsStandInsAndReturnTheRealNames) {
 // Runs Browse in a child that has dropped to user 65534 (root may enter
 // every directory); the child's exit status tells whether Check held.
 void ExpectAsNobody(const std::function<bool()>& Check, const char* What) {
-  const pid_t Child = fork();
-  ASSERT_GE(Child, 0);
-  if (Child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    _exit(Check() ? 0 : 1);
-  }
-  int Status = 0;
-  ASSERT_EQ(waitpid(Child, &Status, 0), Child);
-  ASSERT_TRUE(WIFEXITED(Status)) << What;
-  EXPECT_NE(WEXITSTATUS(Status), 2) << What << ": could not drop to user 65534";
-  EXPECT_EQ(WEXITSTATUS(Status), 0) << What;
+  const int Status = TestFiles::RunInChild([&] {
+    if (!TestFiles::DropToNobody()) return 2;
+    return Check() ? 0 : 1;
+  });
+  ASSERT_NE(Status, TestFiles::ChildTimedOut) << What << ": the browser never ended";
+  EXPECT_NE(Status, 2) << What << ": could not drop to user 65534";
+  EXPECT_EQ(Status, 0) << What;
 }
 
 TEST(BrowserAccess, ShouldKeepThePathWhenADirectoryCannotBeEntered) {

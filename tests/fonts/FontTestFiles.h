@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "FontConsoleRig.h"
+#include "TestFiles.h"
 #include "zTDF.h"
 
 namespace FontTestFiles {
@@ -103,18 +103,15 @@ class FontFileTest : public testing::Test {
   // bytes, so a write beyond it fails as on a full disk. Returns the
   // operation's result.
   static bool WithFileSizeLimit(rlim_t Limit, const std::function<bool()>& Operation) {
-    pid_t Child = fork();
-    if (Child == 0) {
+    const int Result = TestFiles::RunInChild([&] {
       signal(SIGXFSZ, SIG_IGN);
       struct rlimit L = {Limit, Limit};
-      if (setrlimit(RLIMIT_FSIZE, &L) != 0) _exit(2);
-      _exit(Operation() ? 1 : 0);
-    }
-    int Status = 0;
-    EXPECT_EQ(waitpid(Child, &Status, 0), Child);
-    EXPECT_TRUE(WIFEXITED(Status));
-    EXPECT_NE(WEXITSTATUS(Status), 2) << "setrlimit failed";
-    return WIFEXITED(Status) && WEXITSTATUS(Status) == 1;
+      if (setrlimit(RLIMIT_FSIZE, &L) != 0) return 2;
+      return Operation() ? 1 : 0;
+    });
+    EXPECT_NE(Result, TestFiles::ChildTimedOut) << "the operation never ended";
+    EXPECT_NE(Result, 2) << "setrlimit failed";
+    return Result == 1;
   }
 
  private:
