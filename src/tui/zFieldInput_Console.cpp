@@ -64,8 +64,6 @@ TKey ReadKeyPair() {
   return {true, static_cast<uint8_t>(zConsole::ReadKey())};
 }
 
-char UpCaseKey(char Key) { return Key >= 'a' && Key <= 'z' ? static_cast<char>(Key - 32) : Key; }
-
 bool KeyIn(const std::string& Keys, uint8_t Ch) {
   return Keys.find(static_cast<char>(Ch)) != std::string::npos;
 }
