@@ -446,7 +446,14 @@ void TOutputLinux::PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::str
     BufferChar(Ch);
     ++Column;
   }
-  GotoXY(static_cast<uint8_t>(std::min(Column, int(ScreenColumns))), Y);
+  // The terminal's cursor already stands after the last cell; only a row
+  // painted to its end needs a move, which also clears the pending wrap.
+  if (Column > ScreenColumns) {
+    GotoXY(ScreenColumns, Y);
+  } else {
+    CursorX = static_cast<uint8_t>(Column);
+    Flush();
+  }
 }
 
 // Packed bytes: 0-15 foreground, 16-23 background, 24 next row, 25 n blanks

@@ -7,8 +7,6 @@ namespace zStrings {
 
 namespace {
 
-char UpperChar(char Ch) { return Ch >= 'a' && Ch <= 'z' ? static_cast<char>(Ch - 'a' + 'A') : Ch; }
-
 // Index of the first Sub in S ignoring case, npos when absent or empty.
 std::size_t FindNoCase(const std::string& Sub, const std::string& S) {
   if (Sub.empty()) return std::string::npos;
@@ -22,6 +20,7 @@ std::string Cut255(std::string S) {
   return S;
 }
 
+char UpperChar(char Ch) { return Ch >= 'a' && Ch <= 'z' ? static_cast<char>(Ch - 'a' + 'A') : Ch; }
 char LowerChar(char Ch) { return Ch >= 'A' && Ch <= 'Z' ? static_cast<char>(Ch - 'A' + 'a') : Ch; }
 
 std::string UpperStr(const std::string& S) {

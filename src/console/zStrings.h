@@ -21,6 +21,7 @@ std::string Cut255(std::string S);
 // Case and search. Case mapping covers the ASCII letters only; the code
 // page 437 letters above 127 stay as they are.
 
+char UpperChar(char Ch);
 char LowerChar(char Ch);
 std::string UpperStr(const std::string& S);
 std::string LowerStr(const std::string& S);

@@ -190,7 +190,7 @@ char ReadKeyFrom(const std::string& Allowed, bool Echo) {
   for (;;) {
     const TKey Key = ReadKeyPair();
     if (Key.Extended) continue;
-    const char Ch = UpCaseKey(static_cast<char>(Key.Code));
+    const char Ch = zStrings::UpperChar(static_cast<char>(Key.Code));
     if (!KeyIn(Allowed, static_cast<uint8_t>(Ch))) continue;
     if (Echo) zConsole::WriteLine(std::string(1, Ch));
     return Ch;

@@ -5,6 +5,7 @@
 
 #include "m_Types.h"
 #include "zConsole.h"
+#include "zMenuBox_Write.h"
 #include "zStrings.h"
 
 using namespace m_Types;
@@ -12,17 +13,10 @@ using namespace m_Types;
 namespace zFieldInput {
 
 void WriteOnScreen(int32_t X, int32_t Y, uint8_t Attr, const std::string& S) {
-  if (Y < 1 || Y > ShownLines || X > ScreenColumns) return;
-  std::size_t Skip = 0;  // characters left of column 1
-  if (X < 1) {
-    Skip = static_cast<std::size_t>(1 - static_cast<int64_t>(X));
-    X = 1;
-  }
-  if (Skip >= S.size()) return;
-  std::string Shown = S.substr(Skip, static_cast<std::size_t>(ScreenColumns - X + 1));
+  std::string Shown = S;
   for (char& Ch : Shown)
     if (Ch == '\b' || Ch == '\n' || Ch == '\r') Ch = ' ';
-  zConsole::WriteXY(static_cast<uint8_t>(X), static_cast<uint8_t>(Y), Attr, Shown);
+  zMenuBox::WriteOnScreen(X, Y, Attr, Shown);
 }
 
 void WriteColorCoded(int32_t X, int32_t Y, uint8_t Attr, int32_t Width, const std::string& S) {
@@ -63,8 +57,6 @@ TKey ReadKeyPair() {
   if (Key != 0) return {false, static_cast<uint8_t>(Key)};
   return {true, static_cast<uint8_t>(zConsole::ReadKey())};
 }
-
-char UpCaseKey(char Key) { return Key >= 'a' && Key <= 'z' ? static_cast<char>(Key - 32) : Key; }
 
 bool KeyIn(const std::string& Keys, uint8_t Ch) {
   return Keys.find(static_cast<char>(Ch)) != std::string::npos;

@@ -48,9 +48,6 @@ struct TKey {
 };
 TKey ReadKeyPair();
 
-// "a"-"z" as "A"-"Z"; every other key as it is.
-char UpCaseKey(char Key);
-
 // Ch occurs in Keys.
 bool KeyIn(const std::string& Keys, uint8_t Ch);
 

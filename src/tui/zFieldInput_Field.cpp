@@ -5,6 +5,7 @@
 #include "zConsole.h"
 #include "zFieldInput.h"
 #include "zFieldInput_Console.h"
+#include "zStrings.h"
 
 namespace zFieldInput {
 
@@ -257,7 +258,7 @@ void TTextField::InsertByMode(uint8_t Ch) {
       Insert(static_cast<char>(Ch));
       break;
     case emUpper:
-      Insert(UpCaseKey(static_cast<char>(Ch)));
+      Insert(zStrings::UpperChar(static_cast<char>(Ch)));
       break;
     case emDate:
       // Month, day and year of two digits each: mm/dd/yy.

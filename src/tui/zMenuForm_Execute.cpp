@@ -6,6 +6,7 @@
 #include "zFieldInput_Console.h"
 #include "zFileIO.h"
 #include "zMenuForm.h"
+#include "zStrings.h"
 
 using namespace zFieldInput;
 
@@ -168,7 +169,7 @@ char TMenuForm::Execute() {
       }
       continue;
     }
-    const char Ch = UpCaseKey(static_cast<char>(Key.Code));
+    const char Ch = zStrings::UpperChar(static_cast<char>(Key.Code));
     if (Key.Code == KeyEnter) {
       if (Empty) continue;
       if (Items[Current]->Kind == ItemNone) {

@@ -4,6 +4,7 @@
 #include "zFieldInput_Console.h"
 #include "zMenuBox.h"
 #include "zMenuForm.h"
+#include "zStrings.h"
 
 using namespace zFieldInput;
 using zMenuBox::TMenuBox;
@@ -31,7 +32,7 @@ void TMenuForm::EditFlags(TMenuFormFlagsRec& Flags) {
     const TKey Key = ReadKeyPair();
     if (Key.Extended) continue;
     if (Key.Code == KeyEsc) break;
-    const char Letter = UpCaseKey(static_cast<char>(Key.Code));
+    const char Letter = zStrings::UpperChar(static_cast<char>(Key.Code));
     if (Letter >= 'A' && Letter <= 'Z') {
       Flags.flip(Letter - 64);
       Changed = true;

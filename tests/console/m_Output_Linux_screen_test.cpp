@@ -361,6 +361,10 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   EXPECT_EQ(Out.GetCharAt(1, 4), ' ') << "nothing wraps onto the next row";
   EXPECT_EQ(Out.CursorX, 80);
   EXPECT_EQ(Out.CursorY, 3);
+  Out.PaintCells(5, 4, 0x1E, "ab");
+  EXPECT_EQ(Rig.Stream(), "\x1B[4;5Hab") << "the cursor stands after the cells already";
+  EXPECT_EQ(Out.CursorX, 7);
+  EXPECT_EQ(Out.CursorY, 4);
   Out.PaintCells(1, 26, 0x1E, "x");
   EXPECT_EQ(Rig.Stream(), "") << "row 26 is not on the screen";
 }

@@ -25,6 +25,13 @@ TEST(CaseMapping, ShouldMapAsciiLettersOnly) {
   for (const auto& [Ch, Expected] : Lower) {
     EXPECT_EQ(LowerChar(Ch), Expected) << "char " << PrintToString(Ch);
   }
+  const std::pair<char, char> Upper[] = {
+      {'a', 'A'}, {'z', 'Z'}, {'m', 'M'}, {'A', 'A'}, {'`', '`'},
+      {'{', '{'}, {'1', '1'}, {'\x84', '\x84'}, {'\xE0', '\xE0'}, {'\xFF', '\xFF'},
+  };
+  for (const auto& [Ch, Expected] : Upper) {
+    EXPECT_EQ(UpperChar(Ch), Expected) << "char " << PrintToString(Ch);
+  }
 
   struct CaseRow {
     std::string Text, Upper, Lower;

@@ -37,12 +37,8 @@ class TestDir {
 
   // Writes Bytes as the file Name and gives its path.
   std::string Write(const std::string& Name, const std::string& Bytes) const {
-    WriteAt(*this / Name, Bytes);
+    std::ofstream(*this / Name, std::ios::binary) << Bytes;
     return *this / Name;
-  }
-
-  static void WriteAt(const std::string& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
   }
 
   // The names in the directory, sorted, each followed by a blank.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zConsole.h"
+#include "zFieldInput_Console.h"
 #include "zFieldInput_TestSupport.h"
 
 using namespace zFieldInput;
@@ -293,6 +294,27 @@ TEST(InputField, ShouldKeepAFieldAtTheScreenEdgeOnTheScreen) {
   EXPECT_EQ(Screen.Chars(25, 76, 80), "defgh");
   EXPECT_EQ(Screen.Chars(25, 1, 75), std::string(75, ' '));
   EXPECT_EQ(Screen.Chars(24, 1, 80), std::string(80, ' '));
+}
+
+TEST(WriteOnScreen, ShouldClipToTheScreenAndShowCursorControlsAsBlanks) {
+  FieldScreen Screen;
+  Screen.Fill('.', 7);
+  zConsole::GotoXY(10, 10);
+  WriteOnScreen(-1, 2, 0x1F, "abcd");
+  WriteOnScreen(78, 3, 0x1F, "abcdef");
+  WriteOnScreen(3, 4, 0x1F, "a\bb\nc\rd");
+  WriteOnScreen(1, 26, 0x1F, "gone");
+  WriteOnScreen(1, 0, 0x1F, "gone");
+  WriteOnScreen(81, 5, 0x1F, "gone");
+  EXPECT_EQ(Screen.Chars(2, 1, 3), "cd.");
+  EXPECT_EQ(Screen.Chars(3, 77, 80), ".abc");
+  EXPECT_EQ(Screen.Chars(4, 1, 1), ".") << "nothing wraps onto the next row";
+  EXPECT_EQ(Screen.Chars(4, 2, 10), ".a b c d.");
+  EXPECT_EQ(Screen.Chars(5, 1, 80), std::string(80, '.'));
+  EXPECT_EQ(Screen.Chars(25, 1, 4), "....");
+  EXPECT_EQ(zConsole::WhereX(), 10);
+  EXPECT_EQ(zConsole::WhereY(), 10);
+  EXPECT_EQ(zConsole::GetTextAttr(), 7);
 }
 
 TEST(InputNumber, ShouldReadTheTextAsANumberAndClampIt) {
