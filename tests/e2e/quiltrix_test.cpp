@@ -5,21 +5,13 @@
 #include <string>
 
 #include "e2e_fixture.h"
+#include "screen_text.h"
 
 using namespace e2e;
 
 namespace {
 
 using Quiltrix = TE2eTest;
-
-constexpr char Ch(int Code) { return static_cast<char>(Code); }
-
-std::string At(const TScreen& S) {
-  return "(" + std::to_string(S.CursorX()) + ", " + std::to_string(S.CursorY()) + ")";
-}
-
-// Columns X.. X + Len - 1 of row Y.
-std::string Text(const TScreen& S, int X, int Y, int Len) { return S.Row(Y).substr(X - 1, Len); }
 
 TEST_F(Quiltrix, ShouldStartOnABlankScreenWithTheCursorHome) {
   ASSERT_TRUE(Start());
@@ -45,9 +37,7 @@ TEST_F(Quiltrix, ShouldTypeTheBlockSetWithTheFunctionKeys) {
   ASSERT_TRUE(Start());
   for (TKeyName K : {F1, F2, F3, F4, F5, F6, F7, F8, F9, F10}) ASSERT_TRUE(Key(K));
   const TScreen S = Screen();
-  const std::string Blocks = {Ch(176), Ch(177), Ch(178), Ch(219), Ch(220),
-                              Ch(223), Ch(221), Ch(222), Ch(254), Ch(249)};
-  EXPECT_EQ(Text(S, 1, 1, 10), Blocks) << S.Text();
+  EXPECT_EQ(Text(S, 1, 1, 10), BlockSet) << S.Text();
   EXPECT_EQ(At(S), "(11, 1)");
 }
 
