@@ -3,7 +3,6 @@
 // work leaves a recovery file that opens with the picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,6 @@ using namespace e2e;
 namespace {
 
 using Ending = TE2eTest;
-
-bool Holds(const std::vector<std::string>& Names, const std::string& Name) {
-  return std::find(Names.begin(), Names.end(), Name) != Names.end();
-}
 
 std::string Ruler() {
   std::string Tab;
@@ -30,7 +25,7 @@ TEST_F(Ending, ShouldWriteTheSettingsAndRemoveTheUndoFilesOnExit) {
   ASSERT_TRUE(WriteFile("undo21.ans", "no undo file of the program"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("twelve chars"));  // weight enough for a snapshot
-  ASSERT_TRUE(Holds(Files(), "undo1.ans"));
+  ASSERT_TRUE(ReadFile("undo1.ans").has_value());
   ASSERT_TRUE(Alt('x'));
   ASSERT_TRUE(WaitFor("Are you sure?"));
   ASSERT_TRUE(Key(Left));  // to Yes: the question has no "Y" key
@@ -72,7 +67,7 @@ TEST_F(Ending, ShouldLeaveARecoveryFileWhenTheTerminalClosesOnUnsavedWork) {
 TEST_F(Ending, ShouldLeaveNoRecoveryFileWithoutUnsavedWork) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Close(), 1);
-  EXPECT_FALSE(Holds(Files(), "quiltrix-recovery.qlx"));
+  EXPECT_FALSE(ReadFile("quiltrix-recovery.qlx").has_value());
 }
 
 }  // namespace

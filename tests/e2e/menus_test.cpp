@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e_fixture.h"
+#include "screen_text.h"
 
 using namespace e2e;
 
@@ -15,15 +16,7 @@ namespace {
 
 using Menus = TE2eTest;
 
-constexpr char Ch(int Code) { return static_cast<char>(Code); }
 const std::string Bar(1, Ch(179));
-
-// Columns X .. X + Len - 1 of row Y.
-std::string Text(const TScreen& S, int X, int Y, int Len) { return S.Row(Y).substr(X - 1, Len); }
-
-std::string At(const TScreen& S) {
-  return "(" + std::to_string(S.CursorX()) + ", " + std::to_string(S.CursorY()) + ")";
-}
 
 // The status bar's layer numbers stand after the layer name's 12 columns.
 bool ShowsLayer(const TScreen& S, int Current, int Count) {
@@ -47,9 +40,7 @@ TEST_F(Menus, ShouldShowTheSplashThenABlankScreenWithTheStatusBar) {
   ASSERT_TRUE(WaitFor("Layer #1"));
   S = Screen();
   EXPECT_EQ(S.Rows(1, 24), std::string(23, '\n')) << S.Text();
-  const std::string Blocks = {Ch(176), Ch(177), Ch(178), Ch(219), Ch(220),
-                              Ch(223), Ch(221), Ch(222), Ch(254), Ch(249)};
-  EXPECT_EQ(S.Row(25), std::string(3, Ch(219)) + Bar + "   " + Bar + Blocks + Bar + "Ins:No " + Bar +
+  EXPECT_EQ(S.Row(25), std::string(3, Ch(219)) + Bar + "   " + Bar + BlockSet + Bar + "Ins:No " + Bar +
                            "Normal Mode    " + Bar + "untitled.ans" + Bar + "Layer #1     1/1" +
                            Bar + "01" + Ch(246) + "01  ")
       << S.Text();

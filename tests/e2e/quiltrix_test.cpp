@@ -1,25 +1,17 @@
 // The quiltrix binary on a pseudo-terminal: start-up, typing, the F-keys,
-// the colour keys, the cursor keys, and the end when the terminal closes.
+// the colour keys and the cursor keys.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "e2e_fixture.h"
+#include "screen_text.h"
 
 using namespace e2e;
 
 namespace {
 
 using Quiltrix = TE2eTest;
-
-constexpr char Ch(int Code) { return static_cast<char>(Code); }
-
-std::string At(const TScreen& S) {
-  return "(" + std::to_string(S.CursorX()) + ", " + std::to_string(S.CursorY()) + ")";
-}
-
-// Columns X.. X + Len - 1 of row Y.
-std::string Text(const TScreen& S, int X, int Y, int Len) { return S.Row(Y).substr(X - 1, Len); }
 
 TEST_F(Quiltrix, ShouldStartOnABlankScreenWithTheCursorHome) {
   ASSERT_TRUE(Start());
@@ -45,9 +37,7 @@ TEST_F(Quiltrix, ShouldTypeTheBlockSetWithTheFunctionKeys) {
   ASSERT_TRUE(Start());
   for (TKeyName K : {F1, F2, F3, F4, F5, F6, F7, F8, F9, F10}) ASSERT_TRUE(Key(K));
   const TScreen S = Screen();
-  const std::string Blocks = {Ch(176), Ch(177), Ch(178), Ch(219), Ch(220),
-                              Ch(223), Ch(221), Ch(222), Ch(254), Ch(249)};
-  EXPECT_EQ(Text(S, 1, 1, 10), Blocks) << S.Text();
+  EXPECT_EQ(Text(S, 1, 1, 10), BlockSet) << S.Text();
   EXPECT_EQ(At(S), "(11, 1)");
 }
 
@@ -133,12 +123,6 @@ TEST_F(Quiltrix, ShouldRedrawTheOneLayerWithPgUpAndPgDnWhenTheyStepThroughLayers
     EXPECT_EQ(S.Rows(1, 24), "Layer" + std::string(23, '\n')) << S.Text();
     EXPECT_EQ(At(S), "(6, 2)") << "the cursor stays after key " << int(K);
   }
-}
-
-TEST_F(Quiltrix, ShouldEndWhenTheTerminalCloses) {
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(Type("unsaved"));
-  EXPECT_EQ(Close(), 1);
 }
 
 }  // namespace

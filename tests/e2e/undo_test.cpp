@@ -2,7 +2,6 @@
 // kept in the undo file of the working directory.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "e2e_fixture.h"
@@ -13,11 +12,6 @@ namespace {
 
 using QuiltrixUndo = TE2eTest;
 
-bool HasFile(const TPtySession& Session, const std::string& Name) {
-  const auto Names = Session.Files();
-  return std::find(Names.begin(), Names.end(), Name) != Names.end();
-}
-
 TEST_F(QuiltrixUndo, ShouldBringBackTheEarlierPictureWithCtrlZ) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("Undo"));
@@ -26,7 +20,6 @@ TEST_F(QuiltrixUndo, ShouldBringBackTheEarlierPictureWithCtrlZ) {
   // before it.
   ASSERT_TRUE(Type("abcdefghijkl"));
   EXPECT_EQ(Screen().Row(2).substr(0, 12), "abcdefghijkl") << Screen().Text();
-  EXPECT_TRUE(HasFile(*this, "undo1.ans"));
   const auto Snapshot = ReadFile("undo1.ans");
   ASSERT_TRUE(Snapshot.has_value());
   EXPECT_NE(Snapshot->find("abcde"), std::string::npos) << *Snapshot;
