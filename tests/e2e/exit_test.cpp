@@ -1,4 +1,4 @@
-// Alt-X answered No: the editor stays with the picture.
+// Leaving the editor with Alt-X.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,18 @@ TEST_F(Exit, ShouldStayWhenTheQuestionIsAnsweredNo) {
   EXPECT_EQ(S.Row(1).substr(0, 2), "ab") << "the picture is back";
   ASSERT_TRUE(Type("c"));
   EXPECT_EQ(Screen().Row(1).substr(0, 3), "abc");
+}
+
+TEST_F(Exit, ShouldWriteTheSettingsRestoreTheTerminalAndEndOnYes) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Left));  // to Yes
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
+  const std::string Ini = ReadFile("quiltrix.ini").value_or("");
+  EXPECT_NE(Ini.find("PGKeys=0"), std::string::npos) << Ini;
 }
 
 }  // namespace

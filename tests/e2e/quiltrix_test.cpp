@@ -1,5 +1,5 @@
 // The quiltrix binary on a pseudo-terminal: start-up, typing, the F-keys,
-// the colour keys and the cursor keys.
+// the colour keys, the cursor keys, and the end when the terminal closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +123,12 @@ TEST_F(Quiltrix, ShouldRedrawTheOneLayerWithPgUpAndPgDnWhenTheyStepThroughLayers
     EXPECT_EQ(S.Rows(1, 24), "Layer" + std::string(23, '\n')) << S.Text();
     EXPECT_EQ(At(S), "(6, 2)") << "the cursor stays after key " << int(K);
   }
+}
+
+TEST_F(Quiltrix, ShouldEndWhenTheTerminalCloses) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("unsaved"));
+  EXPECT_EQ(Close(), 1);
 }
 
 }  // namespace
