@@ -141,6 +141,8 @@ bool DirExists(const std::string& Path);
 // far stay.
 bool MakeDirPath(const std::string& Path);
 bool ChangeDir(const std::string& Path);
+// The working directory, '' when it cannot be read.
+std::string CurrentDir();
 // Refuses a Dest that is the same file as Source.
 bool CopyFile(const std::string& Source, const std::string& Dest);
 // Replaces NewName in one step: on failure it is still there.

@@ -74,6 +74,11 @@ bool ChangeDir(const std::string& Path) {
   return chdir((zStrings::StripRight(Path, '/') + "/").c_str()) == 0;
 }
 
+std::string CurrentDir() {
+  char Buf[PATH_MAX];
+  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
+}
+
 bool CopyFile(const std::string& Source, const std::string& Dest) {
   File In;
   File Out;

@@ -1,9 +1,7 @@
 // The save and open file browsers: one outer box holding a file list, a
 // directory list, the path line and a bottom line for the file name (save)
 // or the mask (open).
-#include <unistd.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -51,12 +49,6 @@ const std::string ListExitKeys = "\t\r\x1B";
 const std::string OverwriteQuestion = "File Exists. Overwrite?";
 
 enum class TBrowserKind { Save, Open };
-
-// The current directory, '' when it cannot be read.
-std::string CurrentDir() {
-  char Buf[PATH_MAX];
-  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
-}
 
 class TFileBrowser {
  public:
@@ -119,7 +111,7 @@ TFileBrowser::TFileBrowser(TBrowserKind Kind, const std::string& Title, const st
       Bottom(Bottom),
       Mask(Mask),
       QuestionTitle(QuestionTitle),
-      SavedDir(CurrentDir()) {
+      SavedDir(zFileIO::CurrentDir()) {
   Box.Title = Title;
   zMenuBox::ApplyBoxStyle(Box);
   Files.NoBox = true;
@@ -160,7 +152,7 @@ void TFileBrowser::RefreshLists() {
   // Read back, the path is absolute: a relative start would otherwise be
   // taken relative to itself once it is the current directory.
   if (Entered) {
-    const std::string Now = CurrentDir();
+    const std::string Now = zFileIO::CurrentDir();
     if (!Now.empty()) Path = zFileIO::EnsureTrailingSlash(Now);
   }
   Files.Current = Files.TopItem = 1;
@@ -211,7 +203,7 @@ void TFileBrowser::RedrawPages() {
 
 bool TFileBrowser::EnterDirectory(const std::string& Dir) {
   if (Dir.empty() || !zFileIO::ChangeDir(Dir)) return false;
-  const std::string Now = CurrentDir();
+  const std::string Now = zFileIO::CurrentDir();
   Path = zFileIO::EnsureTrailingSlash(Now.empty() ? Dir : Now);
   RefreshLists();
   RedrawPages();

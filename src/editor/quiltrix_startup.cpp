@@ -1,8 +1,5 @@
 #include "quiltrix_startup.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -26,12 +23,6 @@ namespace {
 
 constexpr const char* WindowTitle = "Quiltrix";
 
-std::string CurrentDir() {
-  char Buffer[PATH_MAX];
-  if (getcwd(Buffer, sizeof Buffer) == nullptr) return "";
-  return zStrings::Cut255(Buffer);
-}
-
 void CreateTerminal() {
   Screen = std::make_unique<m_Output::TOutput>(true);
   MenuForm = std::make_unique<zMenuForm::TMenuForm>();
@@ -51,11 +42,11 @@ void StartEditor() {
   Screen->SetWindowTitle(WindowTitle);
   InitCharSet();
   LoadSettings();
-  Settings.Path = CurrentDir();
+  Settings.Path = zStrings::Cut255(zFileIO::CurrentDir());
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
-  StartDir = CurrentDir();
+  StartDir = zStrings::Cut255(zFileIO::CurrentDir());
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();

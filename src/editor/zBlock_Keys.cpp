@@ -1,15 +1,9 @@
 #include "zBlock_Keys.h"
 
 #include "zConsole.h"
+#include "zStrings.h"
 
 namespace zBlock {
-
-namespace {
-
-// ASCII letters only.
-char UpperLetter(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
-}  // namespace
 
 TBlockKey ReadBlockKey() {
   const char Ch = zConsole::ReadKey();
@@ -18,7 +12,7 @@ TBlockKey ReadBlockKey() {
 }
 
 bool IsCommandKey(const TBlockKey& Key, char Letter) {
-  return !Key.Extended && UpperLetter(Key.Key) == UpperLetter(Letter);
+  return !Key.Extended && zStrings::UpperChar(Key.Key) == zStrings::UpperChar(Letter);
 }
 
 }  // namespace zBlock

@@ -1,9 +1,5 @@
 #include "zBlock_Selection.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "zBlock_AnsiText.h"
 #include "zBlock_Image.h"
 #include "zDialogs.h"
@@ -14,12 +10,6 @@ namespace zBlock {
 namespace {
 
 constexpr char LineFeed[] = "\n";
-
-// The current directory, '' when it cannot be read.
-std::string CurrentDir() {
-  char Buf[PATH_MAX];
-  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
-}
 
 }  // namespace
 
@@ -35,7 +25,7 @@ std::string SelectionText(const m_Types::TConsoleImageRec& Image, const TBlock& 
 
 void SaveSelection(const m_Types::TConsoleImageRec& Image) {
   const std::string FileName =
-      zDialogs::BrowseSaveFile(" Save Selection ", "selection.ans", CurrentDir(), "*.ans");
+      zDialogs::BrowseSaveFile(" Save Selection ", "selection.ans", zFileIO::CurrentDir(), "*.ans");
   if (FileName.empty()) return;
   if (!zFileIO::WriteFileReplacing(FileName, SelectionText(Image, Block)))
     zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");

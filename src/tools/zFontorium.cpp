@@ -1,13 +1,11 @@
 // The workshop's state, its entry and its loop.
 #include "zFontorium.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <utility>
 #include <vector>
 
 #include "zConsole.h"
+#include "zFileIO.h"
 #include "zFontorium_Internal.h"
 #include "zTDF.h"
 
@@ -69,11 +67,6 @@ void RestoreCallersFont(TFontState Before, const std::string& FontFile, uint8_t 
   PutFontState(std::move(Before));
 }
 
-std::string CurrentDirectory() {
-  char Buf[PATH_MAX];
-  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
-}
-
 // Asks for files until one loads; False when the user leaves the browser.
 bool LoadFirstFile() {
   for (;;) {
@@ -129,7 +122,7 @@ void ResetFontoriumState() {
 bool FontoriumMain(std::string& FontFile, uint8_t& FontIndex) {
   TFontState Before = TakeFontState();
   LeaveWorkshop = false;
-  SaveDir = CurrentDirectory();
+  SaveDir = zFileIO::CurrentDir();
 
   bool Chosen = false;
   if (LoadFirstFile()) {

@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <string>
 #include <utility>
 
 #include "zConsole.h"
 #include "zDialogs.h"
+#include "zFileIO.h"
 #include "zStrings.h"
 #include "zToolKeys.h"
 
@@ -28,11 +28,6 @@ constexpr uint8_t KeysColumn = 17;  // where the key labels start
 const std::string KeyLabels =
     "|15W|08/|15E |07Scroll Line |15S|08/|15D |07Scr.Pos. |15X|08/|15C |07Scr.Page "
     "|15ENTER:|07Select |15ESC:|07Quit";
-
-std::string CurrentDirectory() {
-  char Buf[PATH_MAX];
-  return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ TTileViewer::~TTileViewer() { CloseRom(); }
 
 bool TTileViewer::Run(m_Types::TConsoleImageRec& Image) {
   ClearScreen();
-  RomDir = CurrentDirectory();
+  RomDir = zFileIO::CurrentDir();
   RomFileName = zDialogs::BrowseOpenFile(" ROM File ", RomDir, Mask);
   if (RomFileName.empty()) {
     zDialogs::InfoBox(zDialogs::ibNotice, "No ROM Specified");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestFiles.h"
@@ -82,12 +83,15 @@ TEST_F(FileIODirs, ShouldStopMakingDirectoriesAtAFileInTheWay) {
   EXPECT_EQ(ReadAll(Tmp / "x/file"), "x");
 }
 
-TEST_F(FileIODirs, ShouldMakeADirectoryPathRelativeToTheCurrentOne) {
+TEST_F(FileIODirs, ShouldChangeIntoADirectoryAndMakeAPathRelativeToIt) {
   char Was[PATH_MAX];
   ASSERT_NE(getcwd(Was, sizeof Was), nullptr);
   ASSERT_TRUE(ChangeDir(Tmp.Dir() + "//"));
+  const std::string Now = CurrentDir();
   bool Made = MakeDirPath("rel/sub");
   ASSERT_EQ(chdir(Was), 0);
+  EXPECT_EQ(Now, std::filesystem::canonical(Tmp.Dir()).string());
+  EXPECT_EQ(CurrentDir(), Was);
   EXPECT_TRUE(Made);
   EXPECT_TRUE(IsDir(Tmp / "rel/sub"));
   EXPECT_FALSE(ChangeDir(Tmp / "missing"));
