@@ -208,7 +208,7 @@ bool TInputLinux::AwaitInput() {
 }
 
 int64_t TInputLinux::PauseLeftMs() const {
-  return std::max(TKeyDecoder::EscapeWaitMs - (MonotonicMs() - LastByteMs), int64_t(0));
+  return std::max(Decoder.PauseMs() - (MonotonicMs() - LastByteMs), int64_t(0));
 }
 
 void TInputLinux::EndSequenceIfPaused() {
@@ -257,7 +257,7 @@ void TInputLinux::MarkEnded() {
   if (Ended) return;
   // A sequence cut off by the end is read as one cut off by a pause.
   if (Decoder.InSequence()) {
-    Decoder.Idle(TKeyDecoder::EscapeWaitMs, Decoded);
+    Decoder.Idle(TKeyDecoder::SequenceWaitMs, Decoded);
     QueueDecoded();
   }
   Ended = true;

@@ -148,7 +148,7 @@ TEST(KeyReader, ShouldEndASequenceWhenTheTerminalPauses) {
     PipeInput In;
     In.Write(C.Before);
     In.Reader->KeyPressed();  // reads Before
-    Sleep(2 * TKeyDecoder::EscapeWaitMs);
+    Sleep(static_cast<uint16_t>(C.GapMs));
     In.Reader->KeyPressed();  // finds nothing more: the pause
     In.Write(C.After);
     EXPECT_EQ(In.KeysToEnd(), C.Keys) << C.Name;
