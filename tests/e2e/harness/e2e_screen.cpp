@@ -213,6 +213,8 @@ void TVirtualTerminal::Write(std::string_view Bytes) {
   vterm_input_write(Term.get(), Text.data(), Whole);
 }
 
+void TVirtualTerminal::Resize(int Cols, int Rows) { vterm_set_size(Term.get(), Rows, Cols); }
+
 TScreen TVirtualTerminal::Screen() const {
   TScreen Out;
   VTermScreen* Scr = vterm_obtain_screen(Term.get());

@@ -60,7 +60,8 @@ class TScreen {
   bool CurVisible = true;
 };
 
-// An 80 x 25 UTF-8 xterm-like terminal emulator with the alternate screen.
+// A UTF-8 xterm-like terminal emulator with the alternate screen, 80 x 25
+// unless resized.
 class TVirtualTerminal {
  public:
   // Reply receives what the terminal answers to queries (cursor position
@@ -72,7 +73,11 @@ class TVirtualTerminal {
 
   // Bytes from the program, split anywhere.
   void Write(std::string_view Bytes);
+  // The screen holds the 80 x 25 cells from the top left; those the
+  // terminal does not have, when it is smaller, read as blanks.
   TScreen Screen() const;
+  // The terminal takes a new size, as a window does when it is dragged.
+  void Resize(int Cols, int Rows);
 
  private:
   struct TVTermDeleter {
