@@ -13,11 +13,14 @@ namespace m_Input_Linux {
 namespace {
 
 volatile sig_atomic_t StopRequested = 0;
+volatile sig_atomic_t ResizeRequested = 0;
 int LiveReaders = 0;
 struct sigaction SavedHup;
 struct sigaction SavedTerm;
+struct sigaction SavedWinch;
 
 void OnStopSignal(int) { StopRequested = 1; }
+void OnResizeSignal(int) { ResizeRequested = 1; }
 
 // SIGHUP comes when the terminal goes away, SIGTERM with a plain kill.
 void InstallStopHandlers() {
@@ -28,12 +31,16 @@ void InstallStopHandlers() {
   Action.sa_flags = SA_RESTART;
   sigaction(SIGHUP, &Action, &SavedHup);
   sigaction(SIGTERM, &Action, &SavedTerm);
+  // SIGWINCH: the terminal has a new size.
+  Action.sa_handler = OnResizeSignal;
+  sigaction(SIGWINCH, &Action, &SavedWinch);
 }
 
 void RemoveStopHandlers() {
   if (--LiveReaders > 0) return;
   sigaction(SIGHUP, &SavedHup, nullptr);
   sigaction(SIGTERM, &SavedTerm, nullptr);
+  sigaction(SIGWINCH, &SavedWinch, nullptr);
 }
 
 sigset_t StopSignals() {
@@ -41,6 +48,13 @@ sigset_t StopSignals() {
   sigemptyset(&Set);
   sigaddset(&Set, SIGHUP);
   sigaddset(&Set, SIGTERM);
+  return Set;
+}
+
+// The signals a wait looks at: the stop signals and SIGWINCH.
+sigset_t WaitSignals() {
+  sigset_t Set = StopSignals();
+  sigaddset(&Set, SIGWINCH);
   return Set;
 }
 
@@ -62,6 +76,7 @@ void Sleep(uint16_t MS) {
 }
 
 void ResetStopRequest() { StopRequested = 0; }
+void ResetResizeRequest() { ResizeRequested = 0; }
 
 TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
   InstallStopHandlers();
@@ -71,6 +86,20 @@ TInputLinux::~TInputLinux() { RemoveStopHandlers(); }
 
 void TInputLinux::SetEndOfInputHandler(std::function<void()> Handler) {
   EndOfInputHandler = std::move(Handler);
+}
+
+void TInputLinux::SetResizeHandler(std::function<bool()> Handler) {
+  ResizeHandler = std::move(Handler);
+}
+
+void TInputLinux::RequestResizeCheck() { ResizeDue = true; }
+
+void TInputLinux::AwaitUsableScreen() {
+  const sigset_t Caught = WaitSignals();
+  sigset_t Open;
+  sigprocmask(SIG_BLOCK, &Caught, &Open);
+  HoldWhileTooSmall(Open);
+  sigprocmask(SIG_SETMASK, &Open, nullptr);
 }
 
 char TInputLinux::ReadKey() {
@@ -219,14 +248,14 @@ void TInputLinux::EndSequenceIfPaused() {
 
 bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   const int64_t Deadline = MonotonicMs() + TimeoutMs;
-  // The stop signals are let in only inside pselect, so one that comes
-  // after the flag is looked at still ends the wait.
-  const sigset_t Stops = StopSignals();
+  // The signals are let in only inside pselect, so one that comes after
+  // the flags are looked at still ends the wait.
+  const sigset_t Caught = WaitSignals();
   sigset_t Open;
-  sigprocmask(SIG_BLOCK, &Stops, &Open);
+  sigprocmask(SIG_BLOCK, &Caught, &Open);
   bool Readable = false;
   for (;;) {
-    if (StopRequested || Fd < 0 || Fd >= FD_SETSIZE) {
+    if (!HoldWhileTooSmall(Open) || Fd < 0 || Fd >= FD_SETSIZE) {
       MarkEnded();
       break;
     }
@@ -251,6 +280,20 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   }
   sigprocmask(SIG_SETMASK, &Open, nullptr);
   return Readable;
+}
+
+bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
+  for (;;) {
+    if (StopRequested) return false;
+    if (ResizeRequested || ResizeDue) {
+      ResizeRequested = 0;
+      ResizeDue = false;
+      ScreenUsable = !ResizeHandler || ResizeHandler();
+    }
+    if (ScreenUsable) return true;
+    // No descriptor: typed keys stay unread until the screen is usable.
+    pselect(0, nullptr, nullptr, nullptr, nullptr, &Open);
+  }
 }
 
 void TInputLinux::MarkEnded() {

@@ -4,6 +4,8 @@
 // 0, then its PC scan code.
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +20,8 @@ void Sleep(uint16_t MS);
 
 // Forgets a SIGHUP or SIGTERM that has been caught, for tests.
 void ResetStopRequest();
+// Forgets a SIGWINCH that has been caught, for tests.
+void ResetResizeRequest();
 
 // While a reader exists, SIGHUP and SIGTERM only set a flag, which the
 // reader sees as the end of input whenever it would wait or read the
@@ -30,6 +34,12 @@ void ResetStopRequest();
 // menus and dialogs unwind, and KeyPressed, InputPending and WaitForKey
 // answer True; a handler that returns must let the program end soon, as a
 // loop that ignores Esc would never stop.
+//
+// SIGWINCH too only sets a flag. The next wait for input runs the resize
+// handler (set with SetResizeHandler), which paints the screen again for
+// the terminal's new size. While the handler answers that the terminal is
+// too small, every wait holds, reading nothing, until a later SIGWINCH
+// makes it usable again (or a stop signal ends the input).
 class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
@@ -54,6 +64,15 @@ class TInputLinux {
   bool WaitForKey(int32_t MS);
 
   void SetEndOfInputHandler(std::function<void()> Handler);
+  // Handler paints the screen for the terminal's size now; false when the
+  // terminal is too small to be used.
+  void SetResizeHandler(std::function<bool()> Handler);
+  // The next wait runs the resize handler, as after SIGWINCH.
+  void RequestResizeCheck();
+  // Runs the resize handler when it is due, then holds while the terminal
+  // is too small, as every wait does; returns at once otherwise, or when a
+  // stop signal comes.
+  void AwaitUsableScreen();
 
  protected:
   // The next byte of InBuffer, reading the descriptor when InBuffer is
@@ -86,6 +105,10 @@ class TInputLinux {
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.
   bool WaitReadable(int64_t TimeoutMs);
+  // The resize handler when it is due, then a wait for signals while the
+  // terminal is too small. False when a stop signal came. Pre: the
+  // signals a wait looks at are blocked; Open lets them in.
+  bool HoldWhileTooSmall(const sigset_t& Open);
   void MarkEnded();
   void ReportEndOfInput();
 
@@ -105,6 +128,9 @@ class TInputLinux {
   bool Ended = false;            // the input has ended
   bool EndReported = false;
   std::function<void()> EndOfInputHandler;
+  std::function<bool()> ResizeHandler;
+  bool ResizeDue = false;        // RequestResizeCheck was called
+  bool ScreenUsable = true;      // the resize handler's last answer
 };
 
 }  // namespace m_Input_Linux
