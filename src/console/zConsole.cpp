@@ -24,10 +24,11 @@ constexpr char DefaultPausePrompt[] = "Press a Key to continue...";
 
 // G0 := the IBM PC set (Linux console), then the default rendition.
 constexpr char ResetSequence[] = "\x1B(U\x1B[0m";
-// Linux console cursor shapes, CSI ? n c: 112 a block, 2 an underline; each
-// with a bell.
-constexpr char BlockCursorSequence[] = "\x1B[?112c\x07";
-constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x07";
+// Cursor shapes, each in two forms: the Linux console's CSI ? n c (112 a
+// block, 2 an underline), then DECSCUSR, CSI n SP q (2 a steady block, 4 a
+// steady underline), which xterm and the terminals following it take.
+constexpr char BlockCursorSequence[] = "\x1B[?112c\x1B[2 q";
+constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x1B[4 q";
 
 // The rendition "\e[0m" leaves the terminal in.
 constexpr uint8_t DefaultAttr = 7;

@@ -59,4 +59,18 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
   EXPECT_EQ(int(S.AttrAt(1, 3)), 0x2E);
 }
 
+TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
+  ASSERT_TRUE(WriteFonts(*this));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(Type("h"));
+  ASSERT_TRUE(WaitFor("Fontorium v1.1"));
+  const TScreen S = Screen();
+  EXPECT_TRUE(S.Contains("ESC : Quit")) << S.Text();
+  EXPECT_TRUE(S.Contains("C   : Substitute Color in X,Y Position")) << S.Text();
+}
+
 }  // namespace

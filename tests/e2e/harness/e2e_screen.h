@@ -43,6 +43,10 @@ class TScreen {
   int CursorX() const { return CurX; }
   int CursorY() const { return CurY; }
   bool CursorVisible() const { return CurVisible; }
+  enum class TCursorShape { Block, Underline, Bar };
+  TCursorShape CursorShape() const { return CurShape; }
+  // The bells the terminal has rung since it was made.
+  int Bells() const { return BellCount; }
 
   // Whether Text (code page 437 bytes) stands anywhere within one row.
   bool Contains(std::string_view Text) const;
@@ -58,6 +62,8 @@ class TScreen {
   int CurX = 1;
   int CurY = 1;
   bool CurVisible = true;
+  TCursorShape CurShape = TCursorShape::Block;
+  int BellCount = 0;
 };
 
 // A UTF-8 xterm-like terminal emulator with the alternate screen, 80 x 25
@@ -88,6 +94,8 @@ class TVirtualTerminal {
   std::unique_ptr<VTerm, TVTermDeleter> Term;
   std::function<void(std::string_view)> Reply;
   bool CursorVisible = true;
+  TScreen::TCursorShape CursorShape = TScreen::TCursorShape::Block;
+  int Bells = 0;
   // The start of a UTF-8 character whose last bytes have not come yet:
   // libvterm would show a split character as a replacement glyph.
   std::string HeldBack;
