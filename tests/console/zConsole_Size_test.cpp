@@ -59,7 +59,7 @@ class SizedTerminal {
   std::unique_ptr<m_Output::TOutput> Writer;
 };
 
-TEST(ConsoleSize, ShouldTakeTheTerminalSizeOnceAtStart) {
+TEST(ConsoleSize, ShouldTakeTheTerminalSizeAtStart) {
   struct {
     unsigned short Cols, Rows;
     int ConsoleCols, ConsoleRows;
