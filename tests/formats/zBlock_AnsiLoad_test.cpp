@@ -32,14 +32,10 @@ std::string SauceBytes(const char* Title) {
 }
 
 // The image a loader makes of these lines: each line's text in attribute 7
-// on a row of empty cells, the rows after the last line blank.
+// on a row of empty cells, the rows after the last line empty too.
 TConsoleImageRec Loaded(const std::vector<std::string>& Lines) {
-  TConsoleImageRec Image = Blank();
-  for (std::size_t I = 0; I < Lines.size() && I < 25; ++I) {
-    const int Row = static_cast<int>(I) + 1;
-    for (int X = 1; X <= 80; ++X) CellAt(Image.Data, X, Row) = {0, 0};
-    Put(Image, 1, Row, 7, Lines[I]);
-  }
+  TConsoleImageRec Image = Empty();
+  for (std::size_t I = 0; I < Lines.size() && I < 25; ++I) Put(Image, 1, static_cast<int>(I) + 1, 7, Lines[I]);
   return Image;
 }
 
@@ -68,7 +64,7 @@ class AnsiLoad : public ::testing::Test {
   TestDir Tmp;
 };
 
-TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
+TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoAnEmptyImage) {
   std::string Forty;
   std::vector<std::string> FortyLines;
   for (int I = 1; I <= 40; ++I) {
@@ -81,7 +77,7 @@ TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
     TConsoleImageRec Image;
   } Cases[] = {
       {"an empty file still has one line of empty cells", "", Loaded({""})},
-      {"three lines leave rows 4-25 blank", "one\r\ntwo\r\nthree\r\n", Loaded({"one", "two", "three"})},
+      {"three lines leave rows 4-25 empty", "one\r\ntwo\r\nthree\r\n", Loaded({"one", "two", "three"})},
       {"forty lines: the first 25", Forty, Loaded(FortyLines)},
       {"a SAUCE record after byte 26 is not read", "art\r\n\x1A" + SauceBytes("title"), Loaded({"art"})},
       {"one without byte 26 is text like the rest", "art\r\n" + SauceBytes("title"),
@@ -89,12 +85,13 @@ TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
   };
   for (const auto& C : Cases) {
     const std::string Name = Tmp.Write("art.ans", C.File);
-    TConsoleImageRec Image = Empty();
+    TConsoleImageRec Image = Blank();  // a drawn picture: nothing of it stays
+    Put(Image, 1, 25, 0x1F, "old");
     ASSERT_TRUE(LoadAnsiToImage(Name, Image)) << C.Why;
     EXPECT_EQ(FirstDifference(Image, C.Image), "") << C.Why;
     EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(&Image) + 8000, "\x01\x01\x07\x01\x50\x01\x19", 7),
               0)
-        << C.Why << ": the cursor and window of a blank image";
+        << C.Why << ": the cursor and window of a fresh screen";
   }
 }
 
