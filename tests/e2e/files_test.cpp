@@ -259,7 +259,7 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   ASSERT_TRUE(WaitFor("tall.qlx"));
 
   std::string Expected = MakeSauce(Art.size(), 60, 2);
-  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, '\0'));
+  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, ' '));  // SAUCE 00 pads with blanks
   const std::string Saved = ReadFile("tall.qlx").value_or("");
   ASSERT_EQ(Saved.size(), 3 * 8135u + 128);
   EXPECT_EQ(Saved.substr(Saved.size() - 128), Expected) << "the new title, every other byte as before";
