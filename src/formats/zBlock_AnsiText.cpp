@@ -8,6 +8,14 @@ namespace zBlock {
 
 namespace {
 
+// The bytes a reader acts on.
+constexpr unsigned char Tab = 9;
+constexpr unsigned char LineFeed = 10;
+constexpr unsigned char FormFeed = 12;
+constexpr unsigned char CarriageReturn = 13;
+constexpr unsigned char EndOfFile = 26;
+constexpr unsigned char Escape = 0x1B;
+
 // The digit of the ANSI colour of PC colour C, 0..7.
 char AnsiDigit(uint8_t C) { return static_cast<char>('0' + zANSI::AnsiToPc[C]); }
 
@@ -42,6 +50,21 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr) {
   return S;
 }
 
+bool CannotCarry(char Ch, TColourCodes Codes) {
+  switch (static_cast<unsigned char>(Ch)) {
+    case LineFeed:
+    case CarriageReturn:
+    case EndOfFile:
+      return true;
+    case Tab:
+    case FormFeed:
+    case Escape:
+      return Codes != TColourCodes::None;
+    default:
+      return false;
+  }
+}
+
 void AppendCell(std::string& Out, const m_Types::TCharInfo& Cell, TColourCodes Codes,
                 TStreamColours& Colours) {
   if (!Colours.Started || Cell.Attr != Colours.Attr) {
@@ -53,7 +76,12 @@ void AppendCell(std::string& Out, const m_Types::TCharInfo& Cell, TColourCodes C
     Colours.Back = Back;
     Colours.Started = true;
   }
-  Out += Cell.Ch == 0 ? ' ' : Cell.Ch;
+  if (CannotCarry(Cell.Ch, Codes)) {
+    Out += ' ';
+    ++Colours.Blanked;
+  } else {
+    Out += Cell.Ch == 0 ? ' ' : Cell.Ch;
+  }
   Colours.Attr = Cell.Attr;
 }
 

@@ -401,4 +401,47 @@ TEST_F(SaveTest, ShouldTellAFailedLayerSaveOrExportAndKeepTheName) {
   }
 }
 
+// Cells of characters a reader acts on are written as blanks; the notice
+// comes once, when the file has been written.
+int Notices = 0;
+
+TEST_F(SaveTest, ShouldTellOnceAfterTheWriteHowManyCellsWereWrittenAsBlanks) {
+  const struct {
+    const char* Name;
+    std::function<void()> Command;
+    std::string Keys;  // up to the notice
+    const char* File;
+    const char* Notice;
+  } Cases[] = {
+      {"export", ExportDialog, Pick(1) + SaveKeys("all.ans") + Pick(1), "all.ans", "4"},
+      {"layer save", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + SaveKeys("one.ans") + Pick(1),
+       "one.ans", "4"},
+      {"pipe codes", ExportDialog, Pick(2) + SaveKeys("one.mys") + Pick(5), "one.mys", "4"},
+      {"plain text: line ends and 26 only", ExportDialog, Pick(3) + SaveKeys("one.asc"), "one.asc", "2"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    for (const bool Counted : {false, true}) {
+      MenuScreen Keys;
+      Settings.Path = Dir.Name();
+      PutText(1, 1, "a\x1A" "b\x1B" "c\x0A" "d\x09" "e", 0x1E);
+      std::filesystem::remove(Path(C.File));
+      Keys.Press(C.Keys);
+      if (!Counted) {
+        zBlock::SetBlankedNotice(TellBlankedCells);
+        RunUntilWaiting(C.Command);
+        EXPECT_TRUE(Shows(C.Notice + std::string(BlankedCellsText)));
+        EXPECT_NE(Read(C.File), "<missing>") << "the file is written first";
+        continue;
+      }
+      Notices = 0;
+      zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
+      C.Command();
+      EXPECT_EQ(Notices, 1);
+      const std::string Row = WithoutSequences(Read(C.File)).substr(0, 9);
+      EXPECT_EQ(Row.find_first_of("\x1A\n"), std::string::npos) << "blanks in their place";
+    }
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "TestFiles.h"
 #include "ansi_trace.h"
@@ -225,6 +226,62 @@ TEST_F(AnsiLoad, ShouldLoadWhatTheWritersWroteCellForCell) {
     ASSERT_TRUE(LoadAnsiToImage(Tmp / "round.mys", Read));
     EXPECT_EQ(FirstDifference(Read, Image), "") << "pipe codes, round " << Round;
   }
+}
+
+// The notices of the writers, one count per notice.
+std::vector<uint32_t> Notices;
+void RecordNotice(uint32_t Cells) { Notices.push_back(Cells); }
+
+// Characters 1-31 at their own columns of row 1, each in its own colour,
+// blanks around them and ordinary text on row 2.
+TConsoleImageRec ControlCharacters() {
+  TConsoleImageRec Image = Empty();
+  Put(Image, 1, 1, 7, std::string(80, ' '));
+  Put(Image, 1, 2, 0x1E, "after the controls" + std::string(62, '.'));
+  for (int C = 1; C <= 31; ++C)
+    CellAt(Image.Data, C, 1) = {static_cast<uint8_t>((C % 7 + 1) * 16 + C % 16), static_cast<char>(C)};
+  return Image;
+}
+
+// A reader acts on tab, line feed, form feed, carriage return, 26 and ESC:
+// the writers put a blank in the cell's own colours and say how many.
+TEST_F(AnsiLoad, ShouldWriteCellsThatAReaderActsOnAsBlanksAndSaySo) {
+  const TConsoleImageRec Image = ControlCharacters();
+  TConsoleImageRec Want = Image;
+  for (int C : {9, 10, 12, 13, 26, 27}) CellAt(Want.Data, C, 1).Ch = ' ';
+  const struct {
+    const char* Form;
+    bool (*Write)(const std::string&, const TConsoleImageRec&);
+  } Forms[] = {
+      {"ANSI", [](const std::string& Name, const TConsoleImageRec& I) { return ExportAnsi(Name, I, false); }},
+      {"pipe codes", ExportPipe},
+  };
+  SetBlankedNotice(RecordNotice);
+  for (const auto& F : Forms) {
+    Notices.clear();
+    ASSERT_TRUE(F.Write(Tmp / "controls.ans", Image)) << F.Form;
+    EXPECT_EQ(Notices, std::vector<uint32_t>{6}) << F.Form << ": one notice, after the file";
+    TConsoleImageRec Read = Blank();
+    ASSERT_TRUE(LoadAnsiToImage(Tmp / "controls.ans", Read)) << F.Form;
+    EXPECT_EQ(FirstDifference(Read, Want), "") << F.Form;
+
+    Notices.clear();
+    ASSERT_TRUE(F.Write(Tmp / "carried.ans", Want)) << F.Form;
+    EXPECT_TRUE(Notices.empty()) << F.Form << ": every other character is carried";
+  }
+
+  // Plain text has no escape sequences and no tab stops of its own.
+  Notices.clear();
+  ASSERT_TRUE(ExportText(Tmp / "controls.asc", Image));
+  EXPECT_EQ(Notices, std::vector<uint32_t>{3});
+  std::string Row1;
+  for (int C = 1; C <= 79; ++C) Row1 += C == 10 || C == 13 || C == 26 ? ' ' : CellAt(Image.Data, C, 1).Ch;
+  EXPECT_EQ(Escaped(ReadAll(Tmp / "controls.asc")),
+            Escaped(Row1 + "\r\n" + "after the controls" + std::string(61, '.')));
+
+  Notices.clear();
+  EXPECT_FALSE(ExportAnsi(Tmp / "controls.asc" + "/below.ans", Image, false));  // ENOTDIR
+  EXPECT_TRUE(Notices.empty()) << "a file not written tells nothing but its failure";
 }
 
 uint16_t LinesOf(const std::string& Name) {
