@@ -8,14 +8,6 @@ namespace zBlock {
 
 namespace {
 
-// The bytes a reader acts on.
-constexpr unsigned char Tab = 9;
-constexpr unsigned char LineFeed = 10;
-constexpr unsigned char FormFeed = 12;
-constexpr unsigned char CarriageReturn = 13;
-constexpr unsigned char EndOfFile = 26;
-constexpr unsigned char Escape = 0x1B;
-
 // The digit of the ANSI colour of PC colour C, 0..7.
 char AnsiDigit(uint8_t C) { return static_cast<char>('0' + zANSI::AnsiToPc[C]); }
 
@@ -51,14 +43,14 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr) {
 }
 
 bool CannotCarry(char Ch, TColourCodes Codes) {
-  switch (static_cast<unsigned char>(Ch)) {
-    case LineFeed:
-    case CarriageReturn:
-    case EndOfFile:
+  switch (Ch) {
+    case '\n':
+    case '\r':
+    case '\x1A':  // end of file
       return true;
-    case Tab:
-    case FormFeed:
-    case Escape:
+    case '\t':
+    case '\f':
+    case '\x1B':  // ESC
       return Codes != TColourCodes::None;
     default:
       return false;

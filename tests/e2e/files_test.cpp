@@ -112,6 +112,15 @@ class FileCommands : public TE2eTest {
   }
   bool TypeSaveName(const std::string& Name) { return Type("\t\t" + CtrlY + Name + "\r"); }
 
+  // A picture of Lines lines opened into a new document, spread over
+  // layers when it is taller than one. Opening keeps the layers a document
+  // has beyond those it loads: each picture starts from a new document.
+  bool OpenPicture(const std::string& Name, int Lines) {
+    if (!FileMenu('n') || !OpenFile(Name)) return false;
+    if (Lines <= LayerRows) return true;
+    return WaitFor("File is bigger than a Layer. Use other Layers too?") && Type("y");
+  }
+
   // Esc opens the pull-down last used, or the bar, where Enter opens File.
   bool FileMenu(char Letter) {
     if (!Key(Esc)) return false;
@@ -168,14 +177,7 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
     const TArt Expected = RenderArt(Art, Layers * LayerRows + 1);
     const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
 
-    // Opening keeps the layers a document has beyond those it loads: each
-    // picture starts from a new document.
-    ASSERT_TRUE(FileMenu('n'));
-    ASSERT_TRUE(OpenFile(P.Name));
-    if (P.Lines > LayerRows) {
-      ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
-      ASSERT_TRUE(Type("y"));
-    }
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
     ASSERT_TRUE(ShowsLayers(P.LayersShown));
     ASSERT_TRUE(WaitFor(P.Name)) << "the status bar names the document";
     EXPECT_EQ(LayerShownDifference(Expected), "");
@@ -241,12 +243,7 @@ TEST_F(FileCommands, ShouldExportAnOpenedPictureWithItsOwnRowsAndFrames) {
   for (const auto& P : Pictures) {
     SCOPED_TRACE(P.Name);
     const TArt Expected = RenderArt(FramedArt(P.Lines), 2 * LayerRows);
-    ASSERT_TRUE(FileMenu('n'));
-    ASSERT_TRUE(OpenFile(P.Name));
-    if (P.Lines > LayerRows) {
-      ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
-      ASSERT_TRUE(Type("y"));
-    }
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
     ASSERT_TRUE(WaitFor(P.Name));
     EXPECT_EQ(Screen().Row(1).substr(0, 13), "| line 1 |9| ") << Screen().Text();
     EXPECT_EQ(LayerShownDifference(Expected), "");
