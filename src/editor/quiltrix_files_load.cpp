@@ -39,9 +39,10 @@ bool FindSauce(const std::string& Name, RecSauceInfo& Found) {
   return Has;
 }
 
-// Lines buffer lines from FirstLine into rows 1.. of Image; the rows after
-// them are empty cells, as a picture's unwritten cells are, so that an
-// export writes the file's lines and no more.
+// The buffer's lines from FirstLine, Lines of them but at most a screen,
+// into rows 1.. of Image; the rows after them are empty cells, as a
+// picture's unwritten cells are, so that an export writes the file's lines
+// and no more.
 void PutLines(const TMsgBaseAnsi& Ansi, int FirstLine, int Lines, m_Types::TConsoleImageRec& Image) {
   zScreenImage::EmptyImage(Image);
   zBlock::CopyBufferLines(Ansi, static_cast<uint16_t>(FirstLine),
