@@ -143,7 +143,9 @@ bool MakeDirPath(const std::string& Path);
 bool ChangeDir(const std::string& Path);
 // The working directory, '' when it cannot be read.
 std::string CurrentDir();
-// Refuses a Dest that is the same file as Source.
+// Source, opened for reading only, becomes Dest's whole content the way
+// ReplaceFile makes it: a copy that fails leaves Dest as it was. Refuses a
+// Dest that is the same file as Source.
 bool CopyFile(const std::string& Source, const std::string& Dest);
 // Replaces NewName in one step: on failure it is still there.
 bool RenameFileOver(const std::string& OldName, const std::string& NewName);
@@ -158,7 +160,7 @@ int32_t CountFiles(const std::string& Dir);
 
 enum class TReplaceResult : uint8_t {
   Replaced,
-  NotCreated,  // no file can be made there, or the name is no regular file
+  NotCreated,  // no new file can be made there, or the name is no regular file
   NotWritten,  // the bytes could not all be written; the old file stays
 };
 
@@ -170,9 +172,9 @@ enum class TReplaceResult : uint8_t {
 // leaves the old file as it was and no new file behind. A symbolic
 // link is followed, also to a file that does not exist yet, and stays a
 // link. A name that exists and is no regular file (a directory, a device,
-// a FIFO), or a file the process may not write, is refused. Only where the
-// directory refuses a new file (EACCES, EPERM) is an existing file
-// overwritten in place. IOResult is left as it was.
+// a FIFO), or a file the process may not write, is refused, and so is every
+// name in a directory that takes no new file: the old file is never written
+// over in its place. IOResult is left as it was.
 TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes);
 // The same, true when the file was replaced.
 bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes);
