@@ -56,7 +56,7 @@ bool OpenExisting(File& F, uint16_t RecSize);
 // Creates F, emptying an existing file, for reading and writing.
 bool CreateFile(File& F, uint16_t RecSize);
 bool CloseFile(File& F);
-bool MoveToRecord(File& F, int32_t Pos);
+bool MoveToRecord(File& F, int64_t Pos);
 // Reads up to Size records; a short read is no failure (Count tells).
 bool ReadRecords(File& F, void* Buf, int32_t Size, int32_t& Count);
 // Reads exactly Size records; fewer fail with IOShortRead.
@@ -64,9 +64,10 @@ bool ReadRecords(File& F, void* Buf, int32_t Size);
 // Writes Size records; False unless all of them were written.
 bool WriteRecords(File& F, const void* Buf, int32_t Size, int32_t& Count);
 // The current record, the size in records, and whether the position has
-// reached the end; 0 (or True) when F is not open.
-int32_t FileRecordPos(File& F);
-int32_t FileRecordCount(File& F);
+// reached the end; 0 (or True) when F is not open. Positions and sizes are
+// 64-bit: a file may be larger than 2 GiB.
+int64_t FileRecordPos(File& F);
+int64_t FileRecordCount(File& F);
 bool FileAtEnd(File& F);
 
 // Opening, reading and writing
@@ -230,18 +231,18 @@ class TFileBuffer {
   void ReadRecord(void* Buf);
   void WriteBlock(const void* Buf, int32_t Count);
   void WriteRecord(const void* Buf);
-  // A negative position is ignored.
-  void Seek(int32_t Pos);
-  void SeekRecord(int32_t N);
-  int32_t FilePos() const;
-  int32_t RecordPos() const;
+  // A negative position is ignored. Positions and sizes are 64-bit.
+  void Seek(int64_t Pos);
+  void SeekRecord(int64_t N);
+  int64_t FilePos() const;
+  int64_t RecordPos() const;
   bool Eof() const;
-  int32_t FileSize();
-  int32_t RecordCount();
+  int64_t FileSize();
+  int64_t RecordCount();
 
  private:
   // Writes back if Dirty, then fills the buffer from Pos.
-  void RefillAt(int32_t Pos);
+  void RefillAt(int64_t Pos);
   // One piece of WriteBlock, Count at most BufSize.
   void WriteChunk(const uint8_t* Buf, int32_t Count);
 
@@ -249,8 +250,8 @@ class TFileBuffer {
   int32_t BufSize;
   std::unique_ptr<uint8_t[]> Buffer;
   int32_t BufCount = 0;
-  int32_t BufStart = 0;
-  int32_t BufEnd = 0;
+  int64_t BufStart = 0;
+  int64_t BufEnd = 0;
   int32_t BufPos = 0;
   File DataFile;
   bool IsEof = false;

@@ -35,7 +35,7 @@ bool ResetFile(File& F, uint16_t RecSize, uint8_t Mode) {
   return Retried([&] { OpenExisting(F, RecSize); });
 }
 
-bool SeekFile(File& F, int32_t Pos) {
+bool SeekFile(File& F, int64_t Pos) {
   return Retried([&] { MoveToRecord(F, Pos); });
 }
 

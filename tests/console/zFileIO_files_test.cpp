@@ -179,6 +179,40 @@ TEST_F(FileIOFiles, ShouldCreateWriteAndReadBackRecords) {
   EXPECT_EQ(ReadAll(Tmp / "new"), "");
 }
 
+// A sparse file of more than 4 GiB, "end" in its last three bytes: positions
+// that 32 bits would cut or wrap round.
+TEST_F(FileIOFiles, ShouldCountAndSeekPastFourGigabytes) {
+  const int64_t Size = (int64_t{1} << 32) + 3;
+  const std::string Name = Tmp / "huge";
+  const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(Fd, 0);
+  const bool Made = ftruncate(Fd, Size) == 0 && pwrite(Fd, "end", 3, Size - 3) == 3;
+  close(Fd);
+  ASSERT_TRUE(Made);
+
+  File F;
+  AssignFile(F, Name);
+  ASSERT_TRUE(ResetFile(F, 1, 0));
+  EXPECT_EQ(FileRecordCount(F), Size);
+  ASSERT_TRUE(SeekFile(F, Size - 3));
+  EXPECT_EQ(FileRecordPos(F), Size - 3);
+  char Buf[3] = {};
+  EXPECT_TRUE(ReadRecords(F, Buf, 3));
+  EXPECT_EQ(std::string(Buf, 3), "end");
+  EXPECT_TRUE(FileAtEnd(F));
+  EXPECT_TRUE(CloseFile(F));
+
+  TFileBuffer B(16);
+  ASSERT_TRUE(B.Open(Name, 1, fmOpen, 0));
+  EXPECT_EQ(B.FileSize(), Size);
+  B.Seek(Size - 3);
+  EXPECT_EQ(B.FilePos(), Size - 3);
+  EXPECT_EQ(B.ReadChar(), 'e');
+  B.SeekRecord(Size - 1);
+  EXPECT_EQ(B.ReadChar(), 'd');
+  EXPECT_TRUE(B.Eof());
+}
+
 TEST_F(FileIOFiles, ShouldReportFailuresInsteadOfEndingTheProgram) {
   Tmp.Write("plain", "x");
   File F;
