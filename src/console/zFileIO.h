@@ -15,13 +15,14 @@ namespace zFileIO {
 
 // The platform's file layer
 
-// I/O results. Only 0, 5 and 100 are told apart by the routines below;
+// I/O results. Only 0, 32 and 100 are told apart by the routines below;
 // the others name the common failures.
 constexpr int32_t IOSuccess = 0;
 constexpr int32_t IOOtherError = 1;      // any failure not named here
 constexpr int32_t IOFileNotFound = 2;    // ENOENT, or the path is no regular file
 constexpr int32_t IOPathNotFound = 3;    // ENOTDIR, ENAMETOOLONG, ELOOP
-constexpr int32_t IOAccessRefused = 5;   // EACCES, EPERM: the retried result
+constexpr int32_t IOAccessRefused = 5;   // EACCES, EPERM: the permission is not there
+constexpr int32_t IOFileBusy = 32;       // EAGAIN, EBUSY, ETXTBSY: the retried result
 constexpr int32_t IOShortRead = 100;     // fewer records read than asked for
 constexpr int32_t IOWriteFailed = 101;   // ENOSPC, EFBIG, EDQUOT, a short write
 constexpr int32_t IOFileNotOpen = 103;   // the File is not open
@@ -78,10 +79,12 @@ extern int32_t FileIOResult;
 // FileMode 2 and both results 0, as at start-up.
 void ResetFileIOState();
 
-// Retried: up to 20 attempts while the result is IOAccessRefused, each
-// such attempt followed by a 100 ms pause.
+// Retried: up to 20 attempts while the result is IOFileBusy (another
+// process holds a lease or a lock on the file for now), each such attempt
+// followed by a 100 ms pause. A refused permission does not pass within
+// seconds: it ends the first attempt.
 bool ResetFile(File& F, uint16_t RecSize, uint8_t Mode);
-bool SeekFile(File& F, int32_t Pos);
+bool SeekFile(File& F, int64_t Pos);
 // False at the end of the file (IOResult 100) or on any other failure.
 bool ReadOneRecord(File& F, void* Buf);
 

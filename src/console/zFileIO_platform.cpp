@@ -33,6 +33,11 @@ int32_t ResultOfErrno(int Err) {
     case EACCES:
     case EPERM:
       return IOAccessRefused;
+    // A lease being broken (an O_NONBLOCK open) or a lock held for now.
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
+      return IOFileBusy;
     case ENOENT:
     case EISDIR:
       return IOFileNotFound;

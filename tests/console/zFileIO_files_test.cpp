@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +86,7 @@ TEST_F(FileIOFiles, ShouldGiveUpOnARefusedFileAndOpenItReadOnly) {
     if (!DropToNobody()) return int(ChildNoDrop);
     File F;
     AssignFile(F, Name);
-    // Reading and writing is refused on every one of its attempts.
+    // Reading and writing is refused.
     if (ResetFile(F, 1, 66)) return int(ChildOpened);
     if (FileIOResult != IOAccessRefused || IOResult() != IOAccessRefused) return int(ChildNotRefused);
     if (!ResetFile(F, 1, 64)) return int(ChildNotOpened);
@@ -99,7 +100,9 @@ TEST_F(FileIOFiles, ShouldGiveUpOnARefusedFileAndOpenItReadOnly) {
   EXPECT_EQ(Code, ChildOk);
 }
 
-TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerRefused) {
+// The permission comes a second after the first attempt, well within the
+// two seconds that 20 attempts would take: it must not be waited for.
+TEST_F(FileIOFiles, ShouldNotWaitForARefusedPermissionToChange) {
   std::string Name = Tmp.Write("locked.ans", "data");
   ASSERT_EQ(chmod(Name.c_str(), 0444), 0);
   int Started[2];
@@ -109,18 +112,44 @@ TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerRefused) {
     File F;
     AssignFile(F, Name);
     if (write(Started[1], "!", 1) != 1) return int(ChildNoDrop);
-    return ResetFile(F, 1, 66) ? int(ChildOk) : int(ChildNotOpened);
+    if (ResetFile(F, 1, 66)) return int(ChildOpened);
+    return FileIOResult == IOAccessRefused ? int(ChildOk) : int(ChildNotRefused);
   });
-  // Unlock the file a little after the child has begun trying, well
-  // within its 20 attempts.
   close(Started[1]);
   char Byte;
   bool ChildStarted = read(Started[0], &Byte, 1) == 1;
   close(Started[0]);
-  FileIOSleep(300);
+  FileIOSleep(1000);
   chmod(Name.c_str(), 0666);
   EXPECT_TRUE(ChildStarted);
   EXPECT_EQ(WaitForChild(Child), ChildOk);
+}
+
+// Another process holds a read lease: opening for writing is refused as
+// busy (EWOULDBLOCK) until it gives the lease back, a little after the
+// first attempt and well within the 20.
+TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerBusy) {
+  std::string Name = Tmp.Write("leased.ans", "data");
+  int Leased[2];
+  ASSERT_EQ(pipe(Leased), 0);
+  pid_t Holder = StartChild([&] {
+    // The lease holder is told of the breaking open by SIGIO.
+    signal(SIGIO, SIG_IGN);
+    const int Fd = open(Name.c_str(), O_RDONLY);
+    if (Fd < 0 || fcntl(Fd, F_SETLEASE, F_RDLCK) != 0) return 1;
+    if (write(Leased[1], "!", 1) != 1) return 1;
+    FileIOSleep(300);
+    return fcntl(Fd, F_SETLEASE, F_UNLCK) == 0 ? 0 : 1;
+  });
+  close(Leased[1]);
+  char Byte;
+  ASSERT_EQ(read(Leased[0], &Byte, 1), 1);
+  close(Leased[0]);
+  File F;
+  AssignFile(F, Name);
+  EXPECT_TRUE(ResetFile(F, 1, 66));
+  EXPECT_EQ(FileIOResult, IOSuccess);
+  EXPECT_EQ(WaitForChild(Holder), 0);
 }
 
 TEST_F(FileIOFiles, ShouldReadBlocksShortAtTheEndWithoutFailing) {
