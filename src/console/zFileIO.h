@@ -98,6 +98,8 @@ void FileIOSleep(uint16_t MS);
 
 // Path strings (no file-system access)
 
+// Path with "/" appended unless it ends in one ('' gives "/"); never cut,
+// however long the path.
 std::string EnsureTrailingSlash(const std::string& Path);
 // Up to and including the last "/" or "\"; '' when Path holds no "/".
 std::string PathPart(const std::string& Path);

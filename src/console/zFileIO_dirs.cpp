@@ -81,7 +81,7 @@ bool MakeEmptyFile(const std::string& Name) {
   return CloseFile(F);
 }
 
-std::string ProgramDir() { return zStrings::AddSlash(PathPart(ProgramPath())); }
+std::string ProgramDir() { return EnsureTrailingSlash(PathPart(ProgramPath())); }
 
 std::string ProgramName() { return StripExt(ProgramPath()); }
 

@@ -27,6 +27,7 @@
 #include "zDialogs.h"
 #include "zDialogs_PipeCodes.h"
 #include "zFieldInput.h"
+#include "zFileIO.h"
 #include "zGameBoyView.h"
 #include "zNesView.h"
 #include "zStrings.h"
@@ -226,7 +227,7 @@ constexpr uint8_t ftOutline = 1;
 
 TMenuExit CreateEmptyTdfCommand() {
   const std::string File = zDialogs::BrowseSaveFile(" Font File ", "newfont.tdf",
-                                                    zStrings::AddSlash(FontDir), "*.tdf");
+                                                    zFileIO::EnsureTrailingSlash(FontDir), "*.tdf");
   if (File.empty()) return Leave;
   OpenMenuBox(32, 7, 47, 9);
   zConsole::WriteXY(33, 7, 11, " Font Name ");

@@ -11,11 +11,11 @@
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
 #include "quiltrix_statusbar.h"
+#include "quiltrix_undo.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zFileIO.h"
 #include "zMenuForm.h"
-#include "zStrings.h"
 
 namespace quiltrix {
 
@@ -42,11 +42,11 @@ void StartEditor() {
   Screen->SetWindowTitle(WindowTitle);
   InitCharSet();
   LoadSettings();
-  Settings.Path = zStrings::Cut255(zFileIO::CurrentDir());
+  Settings.Path = zFileIO::CurrentDir();
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
-  StartDir = zStrings::Cut255(zFileIO::CurrentDir());
+  StartDir = zFileIO::CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();

@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "zDialogs.h"
 #include "zFieldInput.h"
+#include "zFileIO.h"
 
 using namespace zDialogs;
 using namespace TermKeys;
@@ -505,6 +506,31 @@ TEST(BrowserAccess, ShouldShowTheUnreadableDirectoryWithNothingInIt) {
                Shown.Chars(10, 41, 72) == ListRow("", Track);
       },
       "unreadable directory shown");
+}
+
+// The paths are never cut: a directory whose path is longer than 255 and
+// than 512 characters is listed, and the names in it are returned whole.
+TEST(BrowserPaths, ShouldSaveAndOpenInADirectoryOfAnyLength) {
+  const std::string Before = CurrentDirectory();
+  for (const std::size_t Length : {300u, 600u}) {
+    TestFiles::TestDir Tmp;
+    const std::string Deep = TestFiles::MakeDeepDir(Tmp.Dir(), Length);
+    ASSERT_TRUE(zFileIO::WriteFileReplacing(Deep + "/there.ans", "there")) << Length;
+    {
+      ScreenKeys Rig;
+      zFieldInput::ResetFieldInput();
+      Rig.Press(Tab + Tab + Enter);
+      EXPECT_EQ(BrowseSaveFile(" Save ", "pic.ans", Deep, "*.ans"), Deep + "/pic.ans") << Length;
+    }
+    {
+      ScreenKeys Rig;
+      zFieldInput::ResetFieldInput();
+      Rig.Press(Enter);
+      EXPECT_EQ(BrowseOpenFile(" Open ", Deep + "/", "*.ans"), Deep + "/there.ans") << Length;
+    }
+    EXPECT_EQ(CurrentDirectory(), Before) << Length;
+  }
+  zFieldInput::ResetFieldInput();
 }
 
 }  // namespace
