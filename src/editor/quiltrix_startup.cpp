@@ -73,7 +73,9 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
 
 void EditorEndOfInput() {
   // Nobody is left to answer a question: unsaved work goes to a file of its own.
-  if (Modified) (void)SaveRecoveryFile();
+  const bool WorkKept = !Modified || !SaveRecoveryFile().empty();
+  // The run's snapshots stay only where they are all that is left of the work.
+  if (WorkKept) DeleteUndoFiles();
   // The writer's destructor flushes and restores the terminal settings.
   zConsole::ResetConsole();
   Screen.reset();
