@@ -38,6 +38,7 @@ namespace quiltrix {
 using zDialogs::ibNotice;
 using zDialogs::ibQuestion;
 using zDialogs::InfoBox;
+using zDialogs::InfoBoxNo;
 
 namespace {
 
@@ -100,7 +101,7 @@ TMenuExit AddLayerCommand() {
 }
 
 TMenuExit ClearLayerCommand() {
-  if (!InfoBox(ibQuestion, "All Data Will be Lost")) return Stay;
+  if (!InfoBoxNo("All Data Will be Lost")) return Stay;
   zConsole::BlankImage(LayerImages[CurLayer]);
   MarkModified();
   return Leave;
@@ -127,7 +128,7 @@ TMenuExit CopyLayerCommand() {
 }
 
 TMenuExit DeleteLayerCommand() {
-  if (!InfoBox(ibQuestion, "Delete Layer? Sure?")) return Stay;
+  if (!InfoBoxNo("Delete Layer? Sure?")) return Stay;
   DeleteLayer(static_cast<uint8_t>(CurLayer));
   MarkModified();
   return Leave;
