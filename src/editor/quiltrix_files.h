@@ -108,10 +108,11 @@ bool OpenIntoLayer();
 
 // ---- The recovery file (quiltrix_files_recovery.cpp)
 
-// The document as a QLX file in Settings.Path (the current directory when
-// it is ''), "quiltrix-recovery.qlx" or, when that name is taken,
-// "quiltrix-recovery-2.qlx" and so on; never over another file. The path
-// written, or '' when none could be.
+// The document as a QLX file named "quiltrix-recovery.qlx" or, when that
+// name is taken, "quiltrix-recovery-2.qlx" and so on; never over another
+// file. It goes to Settings.Path (the current directory when it is ''), or
+// where that takes no file, to $HOME, or else to $TMPDIR (/tmp when it is
+// not set). The path written, or '' when none could be.
 std::string SaveRecoveryFile();
 
 }  // namespace quiltrix

@@ -126,10 +126,10 @@ std::vector<std::string> ReadSauceComments(const std::string& Name, const RecSau
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return Comments;
   const int32_t BlockSize = CommentIDSize + CommentLineSize * Count;
   // A block that would begin before the file does is no block.
-  const int64_t Start = int64_t{zFileIO::FileRecordCount(F)} - int64_t{zANSI::SauceRecordSize} - BlockSize;
+  const int64_t Start = zFileIO::FileRecordCount(F) - int64_t{zANSI::SauceRecordSize} - BlockSize;
   if (Start < 0) return Comments;
   std::string Block(static_cast<std::size_t>(BlockSize), '\0');
-  if (!zFileIO::SeekFile(F, static_cast<int32_t>(Start)) ||
+  if (!zFileIO::SeekFile(F, Start) ||
       !zFileIO::ReadRecords(F, Block.data(), BlockSize))
     return Comments;
   if (Block.compare(0, CommentIDSize, CommentID) != 0) return Comments;

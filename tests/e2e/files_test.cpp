@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ansi_render.h"
+#include "TestFiles.h"
 #include "e2e_fixture.h"
 
 using namespace e2e;
@@ -129,6 +131,20 @@ class FileCommands : public TE2eTest {
   }
 
   bool SaveQlx(const std::string& Name) { return FileMenu('s') && TypeSaveName(Name); }
+
+  // Saving over old.qlx, which holds "the old document", when the save
+  // must fail: the message, the old file byte for byte, no temporary file.
+  void ExpectTheFailedSaveToKeepTheOldFile() {
+    ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
+    ASSERT_TRUE(SaveQlx("old.qlx"));
+    ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+    ASSERT_TRUE(Type("y"));
+    ASSERT_TRUE(WaitFor("Error Writing File!"));
+    ASSERT_TRUE(Key(Enter));
+    EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
+    EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
+    EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
+  }
 
   bool ExportAnsi(const std::string& Name) {
     return FileMenu('e') && Key(Enter) && TypeSaveName(Name) && Key(Enter);  // ANSI, no preparation
@@ -380,16 +396,17 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   EXPECT_TRUE(Screen().Contains("The test")) << Screen().Text();
 }
 
-// Root may write anything: a path through a regular file and a device are
-// what refuse it here.
+// Root may write anything: a path through a regular file and a device (by
+// a link with the extension, so none is added) are what refuse it here.
 TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
   ASSERT_TRUE(WriteFile("plain", "not a directory"));
+  ASSERT_EQ(symlink("/dev/full", (Dir() + "/full.qlx").c_str()), 0);
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("keep me"));
   const struct {
     std::string Name;
     bool Exists;
-  } Cases[] = {{Dir() + "/plain/doc.qlx", false}, {"/dev/full", true}};
+  } Cases[] = {{Dir() + "/plain/doc.qlx", false}, {"full.qlx", true}};
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
     ASSERT_TRUE(SaveQlx(C.Name));
@@ -408,6 +425,123 @@ TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
   EXPECT_EQ(ReadFile("plain").value_or(""), "not a directory");
 }
 
+// The editor runs as nobody: the working directory takes no new file, but
+// the old one may be written. Writing over it in its place would lose it to
+// a write that fails half way: the save fails and the old file stays.
+TEST_F(FileCommands, ShouldNeverWriteOverTheOldFileWhereNoNewFileCanBeMade) {
+  ASSERT_TRUE(WriteFile("old.qlx", "the old document"));
+  ASSERT_EQ(chmod((Dir() + "/old.qlx").c_str(), 0666), 0);
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = true});
+  ASSERT_TRUE(Start());
+  ExpectTheFailedSaveToKeepTheOldFile();
+}
+
+// Each writer's browser gives a typed name without an extension the one of
+// its format, so that the file opens again.
+TEST_F(FileCommands, ShouldGiveATypedNameWithoutAnExtensionThatOfItsFormat) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("picture"));
+  const struct {
+    const char* Format;
+    std::string Before;  // the keys up to the browser
+    std::string Name;
+    std::string After;  // the preparation asked after the browser
+    std::string Written;
+  } Cases[] = {
+      {"QLX", "", "noext", "", "noext.qlx"},
+      {"QLX, a name with an extension", "", "keep.txt", "", "keep.txt"},
+      {"QLX, a name ending in a dot", "", "dot.", "", "dot.qlx"},
+      {"ANSI", "\r", "layer", "\r", "layer.ans"},
+      {"Mystic", "\x1B[B\r", "layer", "\r", "layer.mys"},
+      {"Text", "\x1B[B\x1B[B\r", "layer", "", "layer.asc"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Format);
+    const bool Qlx = C.Before.empty();
+    ASSERT_TRUE(Qlx ? FileMenu('s') : Alt('s') && Type(C.Before));
+    ASSERT_TRUE(TypeSaveName(C.Name));
+    if (!C.After.empty()) {
+      ASSERT_TRUE(Type(C.After));
+    }
+    ASSERT_TRUE(WaitFor(C.Written)) << "the status bar names the file written";
+    EXPECT_TRUE(ReadFile(C.Written).has_value());
+    if (C.Name != C.Written) {
+      EXPECT_FALSE(ReadFile(C.Name).has_value()) << "no file without the extension";
+    }
+  }
+  ASSERT_TRUE(FileMenu('n'));
+  ASSERT_TRUE(OpenFile("noext.qlx"));
+  ASSERT_TRUE(WaitFor("noext.qlx"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "picture") << Screen().Text();
+}
+
+// The three questions whose YES destroys a layer or a file start on NO.
+TEST_F(FileCommands, ShouldKeepTheLayerAndTheFileWhenADestroyingQuestionIsAnsweredByEnter) {
+  ASSERT_TRUE(WriteFile("old.ans", "the old picture"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("keep me"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("la"));  // a second layer, for Delete Layer
+  ASSERT_TRUE(WaitFor("Layer #2"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor(" 1/2"));
+  ASSERT_TRUE(Key(Esc));  // the Layer pull-down again
+  for (const char Item : {'c', 't'}) {
+    SCOPED_TRACE(Item);
+    ASSERT_TRUE(Type(std::string(1, Item)));
+    ASSERT_TRUE(WaitFor(Item == 'c' ? "All Data Will be Lost" : "Delete Layer? Sure?"));
+    ASSERT_TRUE(Key(Enter));
+    ASSERT_TRUE(WaitFor(" Delete Layer ")) << "NO stays in the pull-down";
+  }
+  ASSERT_TRUE(Key(Esc));
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "keep me") << Screen().Text();
+  EXPECT_TRUE(Screen().Contains(" 1/2")) << Screen().Text();
+
+  ASSERT_TRUE(Alt('s'));
+  ASSERT_TRUE(Key(Enter));  // ANSI
+  ASSERT_TRUE(TypeSaveName("old.ans"));
+  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("File Name")) << "still in the browser";
+  ASSERT_TRUE(Key(Esc));
+  EXPECT_EQ(ReadFile("old.ans").value_or(""), "the old picture");
+  EXPECT_TRUE(Screen().Contains("untitled.ans")) << Screen().Text();
+}
+
+// Started in a directory whose path is longer than 255 and than 512
+// characters, the editor lists it, saves and keeps its undo file there,
+// never in a directory above.
+TEST_F(FileCommands, ShouldWorkInAWorkingDirectoryOfAnyLength) {
+  for (const std::size_t Length : {300u, 600u}) {
+    SCOPED_TRACE(Length);
+    TPtySession Deep;
+    const std::string Path = TestFiles::MakeDeepDir(Deep.Dir(), Length);
+    const std::string Below = Path.substr(Deep.Dir().size() + 1);
+    ASSERT_TRUE(Deep.WriteFile(Below + "/there.ans", "there"));
+    Deep.SetLaunch({.SubDir = Below, .Environment = {}, .AsNobody = false});
+    ASSERT_TRUE(Deep.StartProgram(QuiltrixBinary()));
+    ASSERT_TRUE(Deep.WaitFor("Ins:"));
+    ASSERT_TRUE(Deep.Type("twelve chars"));  // an undo snapshot
+    ASSERT_TRUE(Deep.ReadFile(Below + "/undo1.ans").has_value());
+    ASSERT_TRUE(Deep.Key(Esc));
+    ASSERT_TRUE(Deep.Type("\rs\t\t" + CtrlY + "deep\r"));  // File > Save File as "deep"
+    ASSERT_TRUE(Deep.WaitFor("deep.qlx"));
+    EXPECT_TRUE(Deep.ReadFile(Below + "/deep.qlx").has_value());
+    ASSERT_TRUE(Deep.Alt('o'));
+    ASSERT_TRUE(Deep.WaitFor("there.ans")) << "the open browser lists the directory";
+    EXPECT_TRUE(Deep.Screen().Contains("deep.qlx"));
+    ASSERT_TRUE(Deep.Key(Esc));
+    ASSERT_TRUE(Deep.Alt('x'));
+    ASSERT_TRUE(Deep.WaitFor("Are you sure?"));
+    ASSERT_TRUE(Deep.Key(Left));
+    ASSERT_TRUE(Deep.Key(Enter));
+    EXPECT_EQ(Deep.WaitForExit(), 0);
+    EXPECT_FALSE(Deep.ReadFile(Below + "/undo1.ans").has_value());
+    EXPECT_TRUE(Deep.ReadFile(Below + "/quiltrix.ini").has_value());
+    EXPECT_EQ(Deep.Files(), std::vector<std::string>{std::string(100, 'a')}) << "nothing above";
+  }
+}
+
 // The program may not make files larger than a few kilobytes: the QLX save
 // fails on writing, and the old file must come through unchanged.
 TEST_F(FileCommands, ShouldLeaveTheOldFileAsItWasWhenTheWriteFails) {
@@ -423,16 +557,7 @@ TEST_F(FileCommands, ShouldLeaveTheOldFileAsItWasWhenTheWriteFails) {
   setrlimit(RLIMIT_FSIZE, &Before);
   std::signal(SIGXFSZ, OldHandler);
   ASSERT_TRUE(Started);
-
-  ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
-  ASSERT_TRUE(SaveQlx("old.qlx"));
-  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
-  ASSERT_TRUE(Type("y"));
-  ASSERT_TRUE(WaitFor("Error Writing File!"));
-  ASSERT_TRUE(Key(Enter));
-  EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
-  EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
-  EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
+  ExpectTheFailedSaveToKeepTheOldFile();
 }
 
 }  // namespace

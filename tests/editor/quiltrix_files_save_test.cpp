@@ -1,6 +1,7 @@
 // Saving the layer, the QLX document and the exports: what is written,
 // when the document counts as saved, and what a failed write leaves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -285,18 +286,19 @@ TEST_F(SaveTest, ShouldLeaveTheDocumentAsItWasWhenTheSaveIsCancelled) {
   EXPECT_EQ(FileName, Path("picture.ans"));
 }
 
-// Root may write anything: a path through a regular file or a device is
-// what refuses it.
+// Root may write anything: a path through a regular file or a device (by a
+// link with the extension, so no extension is added) is what refuses it.
 TEST_F(SaveTest, ShouldTellAFailedSaveAndKeepTheDocument) {
   Put("plain", "not a directory");
-  const std::string Targets[] = {Path("plain") + "/doc.qlx", "/dev/full"};
+  ASSERT_EQ(symlink("/dev/full", Path("full.qlx").c_str()), 0);
+  const std::string Targets[] = {Path("plain") + "/doc.qlx", Path("full.qlx")};
   for (const std::string& Target : Targets) {
     MenuScreen Keys;
     Settings.Path = Dir.Name();
     FileName = Path("mine.qlx");
     PutText(1, 1, "keep me");
     MarkModified();
-    const bool Device = Target == "/dev/full";
+    const bool Device = Target == Path("full.qlx");
     Keys.Press(SaveKeys(Target) + (Device ? "y" : ""));
     bool Saved = true;
     RunUntilWaiting([&] { Saved = SaveQLX(); });

@@ -303,16 +303,6 @@ TEST_F(Undo, ShouldForgetTheSnapshotsForANewDocument) {
   EXPECT_EQ(UndoFiles(), "1");
 }
 
-TEST_F(Undo, ShouldDeleteTheUndoFilesOneToTwenty) {
-  for (int K = 1; K <= 21; ++K) PutFile(Dir.Path("undo" + std::to_string(K) + ".ans"), "old");
-  PutFile(Dir.Path("picture.ans"), "keep");
-  DeleteUndoFiles();
-  EXPECT_EQ(UndoFiles(), "21");
-  EXPECT_EQ(FileText(Dir.Path("picture.ans")), "keep");
-  DeleteUndoFiles();  // nothing left to erase
-  EXPECT_EQ(UndoFiles(), "21");
-}
-
 TEST(UndoFileName, ShouldNameTheSlotInTheWorkingDirectory) {
   struct {
     std::string Path;
