@@ -75,13 +75,18 @@ bool OpenIntoLayer() {
   TDocumentType Type = TDocumentType::Other;
   const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
-  const bool Loaded = Type == TDocumentType::Qlx
-                          ? zBlock::ReadLayerFile(Name, LayerImages[CurLayer], LayerRecs[CurLayer])
-                          : zBlock::LoadAnsiToImage(Name, LayerImages[CurLayer]);
+  // Read into copies, so that only a layer loaded is snapshot.
+  m_Types::TConsoleImageRec Image = LayerImages[CurLayer];
+  zBlock::TLayerRec Rec = LayerRecs[CurLayer];
+  const bool Loaded = Type == TDocumentType::Qlx ? zBlock::ReadLayerFile(Name, Image, Rec)
+                                                 : zBlock::LoadAnsiToImage(Name, Image);
   if (!Loaded) {
     InfoBox(ibNotice, ErrorOpeningText);
     return false;
   }
+  SnapshotCurrentLayer();
+  LayerImages[CurLayer] = Image;
+  LayerRecs[CurLayer] = Rec;
   ShowImage(LayerImages[CurLayer]);
   MarkModified();
   return true;
