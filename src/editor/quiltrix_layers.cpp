@@ -25,6 +25,14 @@ bool IsPictureCell(int X, int Y) {
   return X >= 1 && X <= m_Types::ScreenColumns && Y >= 1 && Y <= m_Types::ShownLines;
 }
 
+// Character 0 on a black background shows nothing: a loaded picture leaves
+// such cells where it drew nothing.
+bool IsEmptyCell(const TCharInfo& Cell) { return Cell.Ch == 0 && (Cell.Attr & 0x70) == 0; }
+
+bool IsTransparent(const TCharInfo& Cell) {
+  return (Cell.Ch == Settings.TransChar && Cell.Attr == Settings.TransAttr) || IsEmptyCell(Cell);
+}
+
 }  // namespace
 
 void InitLayers() {
@@ -134,8 +142,7 @@ void MergeLayerDown(uint8_t Layer) {
   for (int Y = 1; Y <= m_Types::ShownLines; ++Y) {
     for (int X = 1; X <= m_Types::ScreenColumns; ++X) {
       const TCharInfo& Cell = CellAt(Upper.Data, X, Y);
-      bool Transparent = Cell.Ch == Settings.TransChar || Cell.Attr == Settings.TransAttr;
-      if (!Transparent) CellAt(Lower.Data, X, Y) = Cell;
+      if (!IsTransparent(Cell)) CellAt(Lower.Data, X, Y) = Cell;
     }
   }
 }

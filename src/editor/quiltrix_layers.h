@@ -53,9 +53,10 @@ bool AddLayer(const std::string& Name);
 // none) and is shown.
 void DeleteLayer(uint8_t Layer);
 
-// Every cell of Layer that is not transparent (its character
-// Settings.TransChar or its attribute Settings.TransAttr, either is enough)
-// is copied onto Layer - 1. Nothing for layer 1.
+// Every cell of Layer that is not transparent is copied onto Layer - 1.
+// Transparent are a cell of character Settings.TransChar in attribute
+// Settings.TransAttr (both), and an empty cell: character 0 on a black
+// background. Nothing for layer 1.
 void MergeLayerDown(uint8_t Layer);
 
 // The cells of rows 1..25 of the current layer copied into layer Dest, whose
