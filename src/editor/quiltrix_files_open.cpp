@@ -1,5 +1,6 @@
 // Opening a document, or one screen of a file into the current layer.
 #include <string>
+#include <utility>
 
 #include "quiltrix_files.h"
 #include "quiltrix_layers.h"
@@ -38,9 +39,19 @@ std::string AskOpenName(TDocumentType& Type) {
   return "";
 }
 
+bool Failed(TLoadResult Result) {
+  return Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall;
+}
+
+// The file replaces the document: it is loaded into one blank layer "Layer
+// #1" and the layers it needs above it. A file that cannot be loaded
+// leaves the document as it was.
 TLoadResult LoadDocument(const std::string& Name, TDocumentType Type) {
-  if (Type == TDocumentType::Qlx) return LoadQLX(Name, static_cast<uint8_t>(CurLayer), SauceRec);
-  return LoadAnsiFile(Name, SauceRec);
+  TLayerStore Old = SetLayersAside();
+  const TLoadResult Result =
+      Type == TDocumentType::Qlx ? LoadQLX(Name, 1, SauceRec) : LoadAnsiFile(Name, SauceRec);
+  if (Failed(Result)) PutLayersBack(std::move(Old));
+  return Result;
 }
 
 // Why a load changed nothing.
@@ -56,13 +67,13 @@ bool OpenDocument() {
   const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
   const TLoadResult Result = LoadDocument(Name, Type);
-  if (Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall) {
+  if (Failed(Result)) {
     TellNotLoaded(Result);
     return false;
   }
   FileName = Name;
   SauceComments = HasSauce ? ReadSauceComments(Name, SauceRec) : std::vector<std::string>{};
-  // The snapshots belong to the pictures the layers held before.
+  // The snapshots belong to the document that was replaced.
   ClearUndoMemory();
   ShowImage(LayerImages[CurLayer]);
   Modified = false;

@@ -1,6 +1,7 @@
 #include "quiltrix_layers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "m_Output.h"
 #include "quiltrix_state.h"
@@ -56,6 +57,21 @@ void FreeLayers() {
   LayerRecs = {};
   LayerSerials = {};
   SauceComments = {};
+}
+
+TLayerStore SetLayersAside() {
+  TLayerStore Aside{std::move(LayerImages), std::move(LayerRecs), std::move(LayerSerials),
+                    LayerCount, CurLayer};
+  InitLayers();
+  return Aside;
+}
+
+void PutLayersBack(TLayerStore&& Aside) {
+  LayerImages = std::move(Aside.Images);
+  LayerRecs = std::move(Aside.Recs);
+  LayerSerials = std::move(Aside.Serials);
+  LayerCount = Aside.Count;
+  CurLayer = Aside.Current;
 }
 
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {

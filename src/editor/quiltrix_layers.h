@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "m_Types.h"
+#include "zBlock_LayerRec.h"
 
 namespace quiltrix {
 
@@ -16,6 +18,20 @@ void InitLayers();
 
 // The end of the run: the store and the SAUCE comment lines, emptied.
 void FreeLayers();
+
+// A document's layers, put aside while another one is loaded.
+struct TLayerStore {
+  std::vector<m_Types::TConsoleImageRec> Images;
+  std::vector<zBlock::TLayerRec> Recs;
+  std::vector<uint32_t> Serials;
+  uint8_t Count = 0;
+  int8_t Current = 0;
+};
+
+// The layers moved out; the store is then as InitLayers makes it.
+TLayerStore SetLayersAside();
+// The layers put aside back in the store, as they were.
+void PutLayersBack(TLayerStore&& Aside);
 
 // Cell (X, Y) of the current layer := (Attr, Ch); the screen is not touched.
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);
