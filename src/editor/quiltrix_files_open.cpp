@@ -1,6 +1,5 @@
 // Opening a document, or one screen of a file into the current layer.
 #include <string>
-#include <utility>
 
 #include "quiltrix_files.h"
 #include "quiltrix_layers.h"
@@ -47,10 +46,13 @@ bool Failed(TLoadResult Result) {
 // #1" and the layers it needs above it. A file that cannot be loaded
 // leaves the document as it was.
 TLoadResult LoadDocument(const std::string& Name, TDocumentType Type) {
-  TLayerStore Old = SetLayersAside();
+  SetLayersAside();
   const TLoadResult Result =
       Type == TDocumentType::Qlx ? LoadQLX(Name, 1, SauceRec) : LoadAnsiFile(Name, SauceRec);
-  if (Failed(Result)) PutLayersBack(std::move(Old));
+  if (Failed(Result))
+    PutLayersBack();
+  else
+    DropLayersAside();
   return Result;
 }
 

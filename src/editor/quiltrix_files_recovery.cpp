@@ -2,6 +2,7 @@
 #include <string>
 
 #include "quiltrix_files.h"
+#include "quiltrix_layers.h"
 #include "quiltrix_state.h"
 #include "zFileIO.h"
 #include "zStrings.h"
@@ -22,6 +23,9 @@ std::string RecoveryName(int N) {
 }  // namespace
 
 std::string SaveRecoveryFile() {
+  // The input may end while a file is being opened: the user's document is
+  // the one put aside.
+  PutLayersBack();
   const std::string Bytes = DocumentQLX();
   for (int N = 1; N <= MostRecoveryNames; ++N) {
     const std::string Name = RecoveryName(N);

@@ -1,10 +1,13 @@
 #include "quiltrix_layers.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "m_Output.h"
 #include "quiltrix_state.h"
+#include "zBlock_LayerRec.h"
 #include "zConsole.h"
 #include "zStrings.h"
 
@@ -19,6 +22,17 @@ namespace {
 
 // The serial of the next layer made.
 uint32_t NextSerial = 1;
+
+// A document's layers, put aside while another one is loaded.
+struct TLayerStore {
+  std::vector<TConsoleImageRec> Images;
+  std::vector<zBlock::TLayerRec> Recs;
+  std::vector<uint32_t> Serials;
+  uint8_t Count = 0;
+  int8_t Current = 0;
+};
+
+std::optional<TLayerStore> Aside;
 
 bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
 
@@ -37,6 +51,7 @@ bool IsTransparent(const TCharInfo& Cell) {
 }  // namespace
 
 void InitLayers() {
+  Aside.reset();
   LayerImages.clear();
   LayerRecs.clear();
   LayerSerials.clear();
@@ -53,26 +68,31 @@ void InitLayers() {
 }
 
 void FreeLayers() {
+  Aside.reset();
   LayerImages = {};
   LayerRecs = {};
   LayerSerials = {};
   SauceComments = {};
 }
 
-TLayerStore SetLayersAside() {
-  TLayerStore Aside{std::move(LayerImages), std::move(LayerRecs), std::move(LayerSerials),
-                    LayerCount, CurLayer};
+void SetLayersAside() {
+  TLayerStore Old{std::move(LayerImages), std::move(LayerRecs), std::move(LayerSerials), LayerCount,
+                  CurLayer};
   InitLayers();
-  return Aside;
+  Aside = std::move(Old);
 }
 
-void PutLayersBack(TLayerStore&& Aside) {
-  LayerImages = std::move(Aside.Images);
-  LayerRecs = std::move(Aside.Recs);
-  LayerSerials = std::move(Aside.Serials);
-  LayerCount = Aside.Count;
-  CurLayer = Aside.Current;
+void PutLayersBack() {
+  if (!Aside) return;
+  LayerImages = std::move(Aside->Images);
+  LayerRecs = std::move(Aside->Recs);
+  LayerSerials = std::move(Aside->Serials);
+  LayerCount = Aside->Count;
+  CurLayer = Aside->Current;
+  Aside.reset();
 }
+
+void DropLayersAside() { Aside.reset(); }
 
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
   TOutputLinux::WriteCharToImage(LayerImages[CurLayer], X, Y, Attr, Ch);

@@ -5,33 +5,28 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "m_Types.h"
-#include "zBlock_LayerRec.h"
 
 namespace quiltrix {
 
 // The store as start-up makes it: the spare element 0 named "unused" and
-// the blank layer 1 "Layer #1", which is current.
+// the blank layer 1 "Layer #1", which is current; nothing put aside.
 void InitLayers();
 
-// The end of the run: the store and the SAUCE comment lines, emptied.
+// The end of the run: the store, the layers put aside and the SAUCE comment
+// lines, emptied.
 void FreeLayers();
 
-// A document's layers, put aside while another one is loaded.
-struct TLayerStore {
-  std::vector<m_Types::TConsoleImageRec> Images;
-  std::vector<zBlock::TLayerRec> Recs;
-  std::vector<uint32_t> Serials;
-  uint8_t Count = 0;
-  int8_t Current = 0;
-};
-
-// The layers moved out; the store is then as InitLayers makes it.
-TLayerStore SetLayersAside();
-// The layers put aside back in the store, as they were.
-void PutLayersBack(TLayerStore&& Aside);
+// While a file is loaded as the new document, the document before it is
+// put aside: the store is then as InitLayers makes it. The layers put
+// aside come back when the load fails, and when the input ends before it
+// is done (the recovery file must hold the user's document, not a half
+// loaded one); once the file is in they are dropped.
+void SetLayersAside();
+// The layers put aside back in the store; nothing when none are.
+void PutLayersBack();
+void DropLayersAside();
 
 // Cell (X, Y) of the current layer := (Attr, Ch); the screen is not touched.
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);

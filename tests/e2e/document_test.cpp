@@ -94,6 +94,23 @@ TEST_F(Document, ShouldReplaceTheDocumentWithTheFileOpened) {
   }
 }
 
+// While the question of a tall picture is open, the document being
+// replaced is put aside: a terminal closed then must not lose it.
+TEST_F(Document, ShouldRecoverTheDocumentBeingReplacedWhenTheTerminalClosesDuringOpen) {
+  ASSERT_TRUE(WriteFile("pages.ans", PageLines(50)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("unsaved work"));
+  ASSERT_TRUE(Menu('l', "a\r"));
+  ASSERT_TRUE(Menu('m', "o"));
+  ASSERT_TRUE(WaitFor("Save File?"));
+  ASSERT_TRUE(Type("n" + OpenName("pages.ans")));
+  ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
+  EXPECT_EQ(Close(), 1);
+  const std::string Recovered = ReadFile("quiltrix-recovery.qlx").value_or("");
+  ASSERT_EQ(Recovered.size(), 2 * 8135u) << "both layers of the document";
+  EXPECT_EQ(Recovered.substr(128, 8), std::string("\x07u\x07n\x07s\x07" "a"));
+}
+
 TEST_F(Document, ShouldOfferUnsavedWorkForSavingOnExitAndEndOnceSaved) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("keep"));
