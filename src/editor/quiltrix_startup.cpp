@@ -46,6 +46,7 @@ void StartEditor() {
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
+  zBlock::SetBlankedNotice(TellBlankedCells);
   StartDir = zStrings::Cut255(zFileIO::CurrentDir());
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
   zConsole::SetTextAttr(7);

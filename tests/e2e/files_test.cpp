@@ -69,6 +69,21 @@ std::string WithSauce(const std::string& Art, int Lines) {
   return File + MakeSauce(Art.size(), Lines, 2);
 }
 
+// The cells ANSI text shows: its bytes before an end-of-file byte, without
+// its "\e[" sequences. An export writes every row whole, 80 cells.
+std::size_t ShownCells(const std::string& Ansi) {
+  std::size_t Cells = 0;
+  for (std::size_t I = 0; I < Ansi.size() && Ansi[I] != '\x1A'; ++I) {
+    if (Ansi[I] == '\x1B' && I + 1 < Ansi.size() && Ansi[I + 1] == '[') {
+      I += 2;
+      while (I < Ansi.size() && !(Ansi[I] >= '@' && Ansi[I] <= '~')) ++I;
+      continue;
+    }
+    ++Cells;
+  }
+  return Cells;
+}
+
 // Rows 1..Rows of the screen against rows First.. of a rendering, as
 // ArtDifference compares them.
 std::string ScreenDifference(const TScreen& S, const TArt& Art, int First, int Rows) {
@@ -96,6 +111,14 @@ class FileCommands : public TE2eTest {
     return Type("\t\t" + CtrlY + Name + "\r\t\t\r");
   }
   bool TypeSaveName(const std::string& Name) { return Type("\t\t" + CtrlY + Name + "\r"); }
+
+  // A picture of Lines lines opened after File > New, spread over layers
+  // when it is taller than one.
+  bool OpenPicture(const std::string& Name, int Lines) {
+    if (!FileMenu('n') || !OpenFile(Name)) return false;
+    if (Lines <= LayerRows) return true;
+    return WaitFor("File is bigger than a Layer. Use other Layers too?") && Type("y");
+  }
 
   // Esc opens the pull-down last used, or the bar, where Enter opens File.
   bool FileMenu(char Letter) {
@@ -153,14 +176,7 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
     const TArt Expected = RenderArt(Art, Layers * LayerRows + 1);
     const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
 
-    // Opening keeps the layers a document has beyond those it loads: each
-    // picture starts from a new document.
-    ASSERT_TRUE(FileMenu('n'));
-    ASSERT_TRUE(OpenFile(P.Name));
-    if (P.Lines > LayerRows) {
-      ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
-      ASSERT_TRUE(Type("y"));
-    }
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
     ASSERT_TRUE(ShowsLayers(P.LayersShown));
     ASSERT_TRUE(WaitFor(P.Name)) << "the status bar names the document";
     EXPECT_EQ(LayerShownDifference(Expected), "");
@@ -192,6 +208,7 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
     const TArt Exported = RenderArt(Export, Layers * LayerRows + 1);
     EXPECT_EQ(ArtDifference(Expected, Exported, P.Lines), "");
     EXPECT_TRUE(ArtRowsBlank(Exported, P.Lines + 1, Layers * LayerRows + 1)) << "only blank rows follow";
+    EXPECT_EQ(ShownCells(Export), 80u * P.Lines) << "a whole row for each line of the picture, no more";
     if (P.Sauce) {
       ASSERT_GT(Export.size(), 129u);
       const std::size_t ArtSize = Export.size() - 129;
@@ -202,6 +219,94 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
       EXPECT_EQ(Export.find('\x1A'), std::string::npos);
     }
   }
+}
+
+// Framed rows as BBS screens draw them: "|" closes each line just before
+// its line end, once after a "|" and a digit.
+std::string FramedArt(int Lines) {
+  std::string Art;
+  for (int L = 1; L <= Lines; ++L) {
+    Art += "\x1B[1;36m|\x1B[0;37m line " + std::to_string(L) + " |9\x1B[1;36m|";
+    if (L < Lines) Art += "\r\n";
+  }
+  return Art;
+}
+
+TEST_F(FileCommands, ShouldExportAnOpenedPictureWithItsOwnRowsAndFrames) {
+  const struct {
+    const char* Name;
+    int Lines;
+  } Pictures[] = {{"prompt.ans", 2}, {"screen.ans", 27}};
+  for (const auto& P : Pictures) ASSERT_TRUE(WriteFile(P.Name, FramedArt(P.Lines)));
+  ASSERT_TRUE(Start());
+  for (const auto& P : Pictures) {
+    SCOPED_TRACE(P.Name);
+    const TArt Expected = RenderArt(FramedArt(P.Lines), 2 * LayerRows);
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
+    ASSERT_TRUE(WaitFor(P.Name));
+    EXPECT_EQ(Screen().Row(1).substr(0, 13), "| line 1 |9| ") << Screen().Text();
+    EXPECT_EQ(LayerShownDifference(Expected), "");
+
+    const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
+    ASSERT_TRUE(ExportAnsi(Base + "-export.ans"));
+    const std::string Export = ReadFile(Base + "-export.ans").value_or("");
+    EXPECT_EQ(ShownCells(Export), 80u * P.Lines) << "the picture's own rows, no more";
+    const TArt Exported = RenderArt(Export, 2 * LayerRows);
+    EXPECT_EQ(ArtDifference(Expected, Exported, 2 * LayerRows), "");
+  }
+}
+
+// One layer of a QLX file: its record, named "Layer #1", and its image,
+// Row1 on row 1 in attribute 0x1E and blanks in attribute 7 elsewhere.
+std::string QlxWithRow(const std::string& Row1) {
+  std::string Rec(128, '\0');
+  Rec.replace(0, 9, "\x08Layer #1");
+  Rec[13] = 1;
+  std::string Cells;
+  for (int Y = 1; Y <= 50; ++Y) {
+    for (int X = 1; X <= 80; ++X) {
+      if (Y > 25) {
+        Cells += std::string(2, '\0');
+      } else if (Y == 1 && X <= static_cast<int>(Row1.size())) {
+        Cells += std::string{'\x1E', Row1[X - 1]};
+      } else {
+        Cells += std::string{'\x07', ' '};
+      }
+    }
+  }
+  return Rec + Cells + std::string("\x01\x01\x07\x01\x50\x01\x19", 7);
+}
+
+TEST_F(FileCommands, ShouldWriteCellsAReaderActsOnAsBlanksAndSaySo) {
+  // The glyphs of 9, 10, 12, 13, 26 and 27 between letters and blocks.
+  const std::string Row1 = "a\x09" "b\x0A" "c\x0C" "d\x0D" "e\x1A" "f\x1B" "g\xB0" "h\xDB";
+  const std::string Document = QlxWithRow(Row1);
+  ASSERT_TRUE(WriteFile("controls.qlx", Document));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("controls.qlx"));
+  ASSERT_TRUE(WaitFor("controls.qlx"));
+  EXPECT_EQ(Screen().Row(1).substr(0, Row1.size()), Row1) << "the layer shows their glyphs";
+
+  ASSERT_TRUE(ExportAnsi("controls.ans"));
+  ASSERT_TRUE(WaitFor("6 cells hold characters an ANSI file cannot carry: written as blanks"));
+  const std::string Export = ReadFile("controls.ans").value_or("");
+  ASSERT_FALSE(Export.empty()) << "the notice comes once the file is written";
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_FALSE(Screen().Contains("cells hold characters")) << "one notice";
+  EXPECT_EQ(Screen().Row(1).substr(0, Row1.size()), Row1) << "the layer keeps its characters";
+
+  EXPECT_EQ(ShownCells(Export), 80u * LayerRows) << "no row moved or lost";
+  const TArt Exported = RenderArt(Export, LayerRows + 1);
+  std::string Shown;
+  for (std::size_t X = 0; X < Row1.size(); ++X) Shown += Exported[0][X].Ch;
+  EXPECT_EQ(Shown, "a b c d e f g\xB0h\xDB");
+  for (std::size_t X = 0; X < Row1.size(); ++X)
+    EXPECT_EQ(Exported[0][X].Back, 1) << "column " << X + 1 << " keeps its blue background";
+  EXPECT_TRUE(ArtRowsBlank(Exported, 2, LayerRows + 1));
+
+  ASSERT_TRUE(SaveQlx("again.qlx"));
+  ASSERT_TRUE(WaitFor("again.qlx"));
+  EXPECT_TRUE(ReadFile("again.qlx").value_or("") == Document) << "QLX keeps every byte";
 }
 
 TEST_F(FileCommands, ShouldNameTheLayersOfATallPictureAfterTheFile) {
@@ -259,7 +364,7 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   ASSERT_TRUE(WaitFor("tall.qlx"));
 
   std::string Expected = MakeSauce(Art.size(), 60, 2);
-  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, '\0'));
+  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, ' '));  // SAUCE 00 pads with blanks
   const std::string Saved = ReadFile("tall.qlx").value_or("");
   ASSERT_EQ(Saved.size(), 3 * 8135u + 128);
   EXPECT_EQ(Saved.substr(Saved.size() - 128), Expected) << "the new title, every other byte as before";

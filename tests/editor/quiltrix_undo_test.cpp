@@ -25,6 +25,8 @@ namespace {
 
 const std::string CtrlZ = "\x1A";
 
+int Notices = 0;  // of cells written as blanks
+
 bool SameImage(const TConsoleImageRec& A, const TConsoleImageRec& B) {
   return std::memcmp(&A, &B, sizeof A) == 0;
 }
@@ -146,7 +148,11 @@ TEST_F(Undo, ShouldRestoreTheLayerExactlyWithCtrlZ) {
   MarkLayer('\x1A', 3, 0x00);
   CellAt(LayerImages[CurLayer].Data, 80, 25) = TCharInfo{0xF0, '\xFF'};
   const TConsoleImageRec Before = LayerImages[CurLayer];
+  Notices = 0;
+  zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
   UndoTick(20, LayerImages[CurLayer]);
+  EXPECT_EQ(Notices, 0) << "a snapshot is written without a word";
+  EXPECT_EQ(UndoFile(1).find('\x1A'), std::string::npos) << "its file holds a blank there";
   EditorRig::GoTo(30, 12);
   Rig.Keys("Hello");
   Modified = false;
