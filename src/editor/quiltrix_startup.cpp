@@ -11,6 +11,7 @@
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
 #include "quiltrix_statusbar.h"
+#include "quiltrix_undo.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zFileIO.h"
@@ -72,9 +73,10 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
 }
 
 void EditorEndOfInput() {
-  // Nobody is left to answer a question: unsaved work goes to a file of its own.
-  if (Modified) (void)SaveRecoveryFile();
-  // The writer's destructor flushes and restores the terminal settings.
+  // Nobody is left to answer a question: unsaved work goes to a file of its
+  // own. The undo files go as at Exit, unless they are all that is left of it.
+  if (!Modified || !SaveRecoveryFile().empty()) DeleteUndoFiles();
+  // The writer's destructor hands the terminal back as it was.
   zConsole::ResetConsole();
   Screen.reset();
   std::exit(1);

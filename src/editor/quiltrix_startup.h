@@ -20,8 +20,9 @@ void StartEditor();
 void SetMenuFormLook(zMenuForm::TMenuForm& Form);
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
-// SIGTERM): saves a modified document as a recovery file (SaveRecoveryFile),
-// restores the terminal and ends the program with exit code 1.
+// SIGTERM, SIGINT, SIGQUIT): saves a modified document as a recovery file
+// (SaveRecoveryFile), deletes the undo files once nothing is lost by it,
+// hands the terminal back as it was and ends the program with exit code 1.
 [[noreturn]] void EditorEndOfInput();
 
 }  // namespace quiltrix
