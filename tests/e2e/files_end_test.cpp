@@ -1,6 +1,6 @@
 // The quiltrix binary on a pseudo-terminal at its end: Exit writes the
 // settings and removes the undo files, and a terminal closed on unsaved
-// work leaves a recovery file that opens with the picture.
+// work leaves a recovery file that opens with the picture, and no undo files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,11 +42,13 @@ TEST_F(Ending, ShouldWriteTheSettingsAndRemoveTheUndoFilesOnExit) {
 
 TEST_F(Ending, ShouldLeaveARecoveryFileWhenTheTerminalClosesOnUnsavedWork) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Type("unsaved work"));
+  ASSERT_TRUE(Type("unsaved work"));  // weight enough for a snapshot
+  ASSERT_TRUE(ReadFile("undo1.ans").has_value());
   EXPECT_EQ(Close(), 1);
   const auto Recovered = ReadFile("quiltrix-recovery.qlx");
   ASSERT_TRUE(Recovered.has_value());
   EXPECT_EQ(Recovered->size(), 8135u) << "one layer as QLX";
+  EXPECT_EQ(Files(), std::vector<std::string>{"quiltrix-recovery.qlx"}) << "the undo files are deleted";
 
   // A session runs its program once: the next one gets the file in its own
   // working directory.

@@ -39,7 +39,8 @@ bool IsReplacedVariable(std::string_view Entry) {
   return false;
 }
 
-std::vector<std::string> ChildEnvironment(const std::string& Home) {
+std::vector<std::string> ChildEnvironment(
+    const std::string& Home, const std::vector<std::pair<std::string, std::string>>& Changes) {
   std::vector<std::string> Env;
   for (char** E = environ; *E != nullptr; ++E) {
     if (!IsReplacedVariable(*E)) Env.emplace_back(*E);
@@ -47,7 +48,43 @@ std::vector<std::string> ChildEnvironment(const std::string& Home) {
   Env.push_back("LANG=C.UTF-8");
   Env.push_back("TERM=xterm");
   Env.push_back("HOME=" + Home);
+  for (const auto& [Name, Value] : Changes) {
+    const std::string Prefix = Name + "=";
+    std::erase_if(Env, [&Prefix](const std::string& E) { return E.starts_with(Prefix); });
+    if (!Value.empty()) Env.push_back(Prefix + Value);
+  }
   return Env;
+}
+
+// The forked terminal's session leader as a shell with job control: the
+// program runs in a process group of its own in the foreground, and this
+// process ends as the program did. Only async-signal-safe calls.
+[[noreturn]] void RunAsJob(const char* Dir, const char* Path, char** Argv, char** Envp) {
+  int Ready[2];
+  if (pipe(Ready) != 0) _exit(127);
+  const pid_t Job = fork();
+  if (Job == 0) {
+    setpgid(0, 0);
+    close(Ready[1]);
+    char Byte;
+    while (read(Ready[0], &Byte, 1) < 0 && errno == EINTR) {
+    }
+    if (chdir(Dir) == 0) execve(Path, Argv, Envp);
+    _exit(127);
+  }
+  if (Job < 0) _exit(127);
+  setpgid(Job, Job);
+  tcsetpgrp(STDIN_FILENO, Job);
+  // The hang-up when the terminal closes is the program's to answer.
+  struct sigaction Ignore = {};
+  Ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &Ignore, nullptr);
+  if (write(Ready[1], "x", 1) != 1) _exit(127);
+  int Status = 0;
+  while (waitpid(Job, &Status, 0) < 0) {
+    if (errno != EINTR) _exit(127);
+  }
+  _exit(WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status));
 }
 
 std::vector<char*> PointersOf(std::vector<std::string>& Strings) {
@@ -125,7 +162,7 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
 
   std::vector<std::string> ArgStrings{Path};
   ArgStrings.insert(ArgStrings.end(), Args.begin(), Args.end());
-  std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir);
+  std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir, Variables);
   std::vector<char*> Argv = PointersOf(ArgStrings);
   std::vector<char*> Envp = PointersOf(EnvStrings);
 
@@ -142,6 +179,7 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     char Byte;
     while (read(Go[0], &Byte, 1) < 0 && errno == EINTR) {
     }
+    if (JobControl) RunAsJob(WorkDir.c_str(), Path.c_str(), Argv.data(), Envp.data());
     if (chdir(WorkDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
     const char Message[] = "e2e: cannot start the program\r\n";
     if (write(STDOUT_FILENO, Message, sizeof Message - 1) < 0) _exit(127);
@@ -158,7 +196,35 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
   bool Released = write(Go[1], "x", 1) == 1;
   close(Go[1]);
   if (!Released) return Fail(Where, "cannot release the program");
-  return WaitForOutput(Where) && Settle(Where);
+  if (!WaitForOutput(Where)) return false;
+  // The job has the terminal before it writes a byte.
+  Program = JobControl ? tcgetpgrp(Master) : Pid;
+  return Settle(Where);
+}
+
+void TPtySession::SetVariable(const std::string& Name, const std::string& Value) {
+  Variables.emplace_back(Name, Value);
+}
+
+bool TPtySession::Signal(int Sig, TWhere Where) {
+  if (Program <= 0 || ExitCode) return Fail(Where, "no program runs to signal");
+  if (kill(Program, Sig) != 0) return Fail(Where, std::string("kill failed: ") + std::strerror(errno));
+  return true;
+}
+
+bool TPtySession::WaitUntilStopped(TWhere Where) {
+  if (Broken) return false;
+  const std::string Stat = "/proc/" + std::to_string(Program) + "/stat";
+  auto Deadline = TClock::now() + Timeout;
+  for (;;) {
+    // "pid (name) state ...": the state follows the last parenthesis.
+    std::ifstream In(Stat);
+    const std::string Line((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    const std::size_t Close = Line.rfind(')');
+    if (Close != std::string::npos && Line.compare(Close, 3, ") T") == 0) return true;
+    if (TClock::now() >= Deadline) return Fail(Where, "the program never stopped");
+    if (PumpFor(milliseconds(5)) == TPump::Ended) std::this_thread::sleep_for(milliseconds(5));
+  }
 }
 
 bool TPtySession::Type(std::string_view Bytes, TWhere Where) {
@@ -262,6 +328,7 @@ TPtySession::TPump TPtySession::PumpFor(milliseconds Limit) {
   char Buffer[4096];
   ssize_t Got = read(Master, Buffer, sizeof Buffer);
   if (Got > 0) {
+    Written.append(Buffer, static_cast<std::size_t>(Got));
     Terminal.Write(std::string_view(Buffer, static_cast<std::size_t>(Got)));
     return TPump::Data;
   }
@@ -331,6 +398,7 @@ void TPtySession::Reap(int Status) {
 
 void TPtySession::Kill() {
   if (Pid < 0 || ExitCode) return;
+  if (JobControl && Program > 0) kill(Program, SIGKILL);
   kill(Pid, SIGKILL);
   int Status = 0;
   while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {

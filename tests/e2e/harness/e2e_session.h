@@ -16,6 +16,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e_keys.h"
@@ -44,10 +45,32 @@ class TPtySession {
   std::vector<std::string> Files() const;
 
   // Starts Path with Args in the working directory, LANG=C.UTF-8, no LC_*
-  // variables, TERM=xterm and HOME set to the working directory, then waits
-  // until its first output has gone quiet (or the program has ended).
+  // variables, TERM=xterm and HOME set to the working directory (each as
+  // SetVariable changed it), then waits until its first output has gone
+  // quiet (or the program has ended).
   bool StartProgram(const std::string& Path, const std::vector<std::string>& Args = {},
                     TWhere Where = TWhere::current());
+
+  // Before the start: the program gets Name=Value instead, or no Name at
+  // all when Value is empty.
+  void SetVariable(const std::string& Name, const std::string& Value);
+  // Before the start: the program runs as a shell's job does, in a process
+  // group of its own that a parent in its session waits for, so that
+  // SIGTSTP really stops it.
+  void SetJobControl() { JobControl = true; }
+  // The terminal takes bytes one by one, as a code page terminal, instead
+  // of UTF-8.
+  void UseCodePageTerminal() { Terminal.SetUtf8(false); }
+  // Bytes shown on the terminal before the program starts, as a shell
+  // would have left them.
+  void ShowBeforeStart(std::string_view Bytes) { Terminal.Write(Bytes); }
+
+  // Every byte the program has written to its terminal so far.
+  const std::string& Output() const { return Written; }
+  // Sends Sig to the program.
+  bool Signal(int Sig, TWhere Where = TWhere::current());
+  // Waits until the program is stopped (with SetJobControl).
+  bool WaitUntilStopped(TWhere Where = TWhere::current());
 
   // Sends Bytes as typed (all at once), then waits until the output is quiet.
   // The quiet wait also gives a lone Esc at the end its pause.
@@ -98,7 +121,11 @@ class TPtySession {
   std::string WorkDir;
   TVirtualTerminal Terminal;
   int Master = -1;
-  pid_t Pid = -1;
+  pid_t Pid = -1;      // what was started: the program, or the parent of its job
+  pid_t Program = -1;  // the program itself
+  bool JobControl = false;
+  std::vector<std::pair<std::string, std::string>> Variables;
+  std::string Written;
   std::optional<int> ExitCode;
   bool OutputEnded = false;
   bool Broken = false;
