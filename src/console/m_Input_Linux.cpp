@@ -300,6 +300,7 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
 }
 
 bool TInputLinux::TakeSignals() {
+  if (StopRequested) return true;  // the end comes first: no stop, no repaint
   if (SuspendRequested) {
     SuspendRequested = 0;
     if (BeforeStop) BeforeStop();
