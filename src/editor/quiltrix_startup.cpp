@@ -16,7 +16,6 @@
 #include "zConsole.h"
 #include "zFileIO.h"
 #include "zMenuForm.h"
-#include "zStrings.h"
 
 namespace quiltrix {
 
@@ -43,11 +42,12 @@ void StartEditor() {
   Screen->SetWindowTitle(WindowTitle);
   InitCharSet();
   LoadSettings();
-  Settings.Path = zStrings::Cut255(zFileIO::CurrentDir());
+  Settings.Path = zFileIO::CurrentDir();
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
-  StartDir = zStrings::Cut255(zFileIO::CurrentDir());
+  zBlock::SetBlankedNotice(TellBlankedCells);
+  StartDir = zFileIO::CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
@@ -73,9 +73,10 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
 }
 
 void EditorEndOfInput() {
-  // Nobody is left to answer a question: unsaved work goes to a file of its
-  // own. The undo files go as at Exit, unless they are all that is left of it.
-  if (!Modified || !SaveRecoveryFile().empty()) DeleteUndoFiles();
+  // Nobody is left to answer a question: unsaved work goes to a file of its own.
+  const bool WorkKept = !Modified || !SaveRecoveryFile().empty();
+  // The run's snapshots stay only where they are all that is left of the work.
+  if (WorkKept) DeleteUndoFiles();
   // The writer's destructor hands the terminal back as it was.
   zConsole::ResetConsole();
   Screen.reset();

@@ -21,8 +21,9 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form);
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
 // SIGTERM, SIGINT, SIGQUIT): saves a modified document as a recovery file
-// (SaveRecoveryFile), deletes the undo files once nothing is lost by it,
-// hands the terminal back as it was and ends the program with exit code 1.
+// (SaveRecoveryFile), erases the run's undo files unless no recovery file
+// could be written, hands the terminal back as it was and ends the program
+// with exit code 1.
 [[noreturn]] void EditorEndOfInput();
 
 }  // namespace quiltrix

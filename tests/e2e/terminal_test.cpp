@@ -134,7 +134,7 @@ TEST_F(TheTerminal, ShouldLeaveTheTerminalAsItWasOnEveryWayOut) {
 
 TEST_F(TheTerminal, ShouldHandTheTerminalBackWhileStoppedAndRepaintWhenContinued) {
   ShowBeforeStart(ShellScreen + "\r\n");
-  SetJobControl();
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = false, .JobControl = true});
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("abc"));
   ASSERT_TRUE(Key(Esc));  // a pull-down open while stopped comes back too
@@ -161,7 +161,7 @@ TEST_F(TheTerminal, ShouldHandTheTerminalBackWhileStoppedAndRepaintWhenContinued
 
 // Servers and containers often name a UTF-8 locale that is not installed.
 TEST_F(TheTerminal, ShouldSpeakUtf8WhenTheLocaleNamedIsNotInstalled) {
-  SetVariable("LANG", "xx_XX.UTF-8");
+  SetLaunch({.SubDir = "", .Environment = {"LANG=xx_XX.UTF-8"}});
   ASSERT_TRUE(Start());
   for (TKeyName K : {F1, F2, F3, F4}) ASSERT_TRUE(Key(K));
   const TScreen S = Screen();
@@ -173,7 +173,7 @@ TEST_F(TheTerminal, ShouldSpeakUtf8WhenTheLocaleNamedIsNotInstalled) {
 // On a code page terminal that takes 8-bit controls, 155 is CSI and 157 is
 // OSC, and DEL may shift the row: a picture holding them must show blanks.
 TEST_F(TheTerminal, ShouldSendNoControlsOfAPictureToACodePageTerminal) {
-  SetVariable("LANG", "C");
+  SetLaunch({.SubDir = "", .Environment = {"LANG=C"}});
   UseCodePageTerminal();
   ASSERT_TRUE(WriteFile("c1.ans", "ab\x9B" "2Jcd\x7F" "ef\x9D" "2;Tgh"));
   ASSERT_TRUE(Start());

@@ -16,7 +16,6 @@
 #include <source_location>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "e2e_keys.h"
@@ -45,19 +44,28 @@ class TPtySession {
   std::vector<std::string> Files() const;
 
   // Starts Path with Args in the working directory, LANG=C.UTF-8, no LC_*
-  // variables, TERM=xterm and HOME set to the working directory (each as
-  // SetVariable changed it), then waits until its first output has gone
-  // quiet (or the program has ended).
+  // variables, TERM=xterm and HOME set to the working directory, then waits
+  // until its first output has gone quiet (or the program has ended). The
+  // launch set beforehand changes the directory, the variables and the user.
   bool StartProgram(const std::string& Path, const std::vector<std::string>& Args = {},
                     TWhere Where = TWhere::current());
 
-  // Before the start: the program gets Name=Value instead, or no Name at
-  // all when Value is empty.
-  void SetVariable(const std::string& Name, const std::string& Value);
-  // Before the start: the program runs as a shell's job does, in a process
-  // group of its own that a parent in its session waits for, so that
-  // SIGTSTP really stops it.
-  void SetJobControl() { JobControl = true; }
+  // How StartProgram runs the program.
+  struct TLaunch {
+    // A directory below the working directory, which the test has made.
+    std::string SubDir;
+    // "NAME=value" entries, each in the place of the variable of that name.
+    std::vector<std::string> Environment;
+    // The unprivileged user 65534 (nobody): the permission bits refuse it
+    // what they say. The working directory becomes readable to it, but not
+    // writable.
+    bool AsNobody = false;
+    // As a shell's job: in a process group of its own that a parent in its
+    // session waits for, so that SIGTSTP really stops it.
+    bool JobControl = false;
+  };
+  void SetLaunch(TLaunch Settings) { Launch = std::move(Settings); }
+
   // The terminal takes bytes one by one, as a code page terminal, instead
   // of UTF-8.
   void UseCodePageTerminal() { Terminal.SetUtf8(false); }
@@ -69,7 +77,7 @@ class TPtySession {
   const std::string& Output() const { return Written; }
   // Sends Sig to the program.
   bool Signal(int Sig, TWhere Where = TWhere::current());
-  // Waits until the program is stopped (with SetJobControl).
+  // Waits until the program is stopped (launched as a job).
   bool WaitUntilStopped(TWhere Where = TWhere::current());
 
   // Sends Bytes as typed (all at once), then waits until the output is quiet.
@@ -119,12 +127,11 @@ class TPtySession {
   void Kill();
 
   std::string WorkDir;
+  TLaunch Launch;
   TVirtualTerminal Terminal;
   int Master = -1;
   pid_t Pid = -1;      // what was started: the program, or the parent of its job
   pid_t Program = -1;  // the program itself
-  bool JobControl = false;
-  std::vector<std::pair<std::string, std::string>> Variables;
   std::string Written;
   std::optional<int> ExitCode;
   bool OutputEnded = false;
