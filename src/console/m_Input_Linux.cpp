@@ -12,50 +12,77 @@ namespace m_Input_Linux {
 
 namespace {
 
-volatile sig_atomic_t StopRequested = 0;
-volatile sig_atomic_t ResizeRequested = 0;
-int LiveReaders = 0;
-struct sigaction SavedHup;
-struct sigaction SavedTerm;
-struct sigaction SavedWinch;
+// One flag per kind of signal. The handlers only set them; every wait
+// looks at them through TInputLinux::TakeSignals.
+volatile sig_atomic_t StopRequested = 0;     // SIGHUP, SIGTERM, SIGINT, SIGQUIT
+volatile sig_atomic_t SuspendRequested = 0;  // SIGTSTP
+volatile sig_atomic_t ResumeRequested = 0;   // SIGCONT
+volatile sig_atomic_t ResizeRequested = 0;   // SIGWINCH
 
 void OnStopSignal(int) { StopRequested = 1; }
+void OnSuspendSignal(int) { SuspendRequested = 1; }
+void OnResumeSignal(int) { ResumeRequested = 1; }
 void OnResizeSignal(int) { ResizeRequested = 1; }
 
-// SIGHUP comes when the terminal goes away, SIGTERM with a plain kill.
-void InstallStopHandlers() {
+struct THandledSignal {
+  int Number;
+  void (*Handler)(int);
+  struct sigaction Saved;
+};
+
+// SIGHUP comes when the terminal goes away, SIGTERM with a plain kill;
+// SIGINT and SIGQUIT only from a kill too, as raw mode turns their keys
+// off. SIGTSTP asks the program to stop, SIGCONT comes when it goes on;
+// SIGWINCH when the terminal has a new size.
+THandledSignal HandledSignals[] = {
+    {SIGHUP, OnStopSignal, {}},     {SIGTERM, OnStopSignal, {}},    {SIGINT, OnStopSignal, {}},
+    {SIGQUIT, OnStopSignal, {}},    {SIGTSTP, OnSuspendSignal, {}}, {SIGCONT, OnResumeSignal, {}},
+    {SIGWINCH, OnResizeSignal, {}},
+};
+
+int LiveReaders = 0;
+
+void InstallSignalHandlers() {
   if (LiveReaders++ > 0) return;
-  struct sigaction Action = {};
-  Action.sa_handler = OnStopSignal;
-  sigemptyset(&Action.sa_mask);
-  Action.sa_flags = SA_RESTART;
-  sigaction(SIGHUP, &Action, &SavedHup);
-  sigaction(SIGTERM, &Action, &SavedTerm);
-  // SIGWINCH: the terminal has a new size.
-  Action.sa_handler = OnResizeSignal;
-  sigaction(SIGWINCH, &Action, &SavedWinch);
+  for (THandledSignal& Signal : HandledSignals) {
+    struct sigaction Action = {};
+    Action.sa_handler = Signal.Handler;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    sigaction(Signal.Number, &Action, &Signal.Saved);
+  }
 }
 
-void RemoveStopHandlers() {
+void RemoveSignalHandlers() {
   if (--LiveReaders > 0) return;
-  sigaction(SIGHUP, &SavedHup, nullptr);
-  sigaction(SIGTERM, &SavedTerm, nullptr);
-  sigaction(SIGWINCH, &SavedWinch, nullptr);
+  for (THandledSignal& Signal : HandledSignals) sigaction(Signal.Number, &Signal.Saved, nullptr);
 }
 
-sigset_t StopSignals() {
+sigset_t HandledSignalSet() {
   sigset_t Set;
   sigemptyset(&Set);
-  sigaddset(&Set, SIGHUP);
-  sigaddset(&Set, SIGTERM);
+  for (const THandledSignal& Signal : HandledSignals) sigaddset(&Set, Signal.Number);
   return Set;
 }
 
-// The signals a wait looks at: the stop signals and SIGWINCH.
-sigset_t WaitSignals() {
-  sigset_t Set = StopSignals();
-  sigaddset(&Set, SIGWINCH);
-  return Set;
+// Stops the program as SIGTSTP itself would, until SIGCONT; its handler
+// runs before this returns. The kernel drops the stop in a process group
+// that no shell controls, and then this returns at once.
+void StopUntilContinued() {
+  struct sigaction Default = {};
+  Default.sa_handler = SIG_DFL;
+  sigemptyset(&Default.sa_mask);
+  struct sigaction Ours;
+  sigaction(SIGTSTP, &Default, &Ours);
+  sigset_t StopAndGo;
+  sigemptyset(&StopAndGo);
+  sigaddset(&StopAndGo, SIGTSTP);
+  sigaddset(&StopAndGo, SIGCONT);
+  sigset_t Before;
+  sigprocmask(SIG_UNBLOCK, &StopAndGo, &Before);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &Before, nullptr);
+  sigaction(SIGTSTP, &Ours, nullptr);
 }
 
 int64_t MonotonicMs() {
@@ -75,17 +102,27 @@ void Sleep(uint16_t MS) {
   }
 }
 
-void ResetStopRequest() { StopRequested = 0; }
+void ResetStopRequest() {
+  StopRequested = 0;
+  SuspendRequested = 0;
+  ResumeRequested = 0;
+}
+
 void ResetResizeRequest() { ResizeRequested = 0; }
 
 TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
-  InstallStopHandlers();
+  InstallSignalHandlers();
 }
 
-TInputLinux::~TInputLinux() { RemoveStopHandlers(); }
+TInputLinux::~TInputLinux() { RemoveSignalHandlers(); }
 
 void TInputLinux::SetEndOfInputHandler(std::function<void()> Handler) {
   EndOfInputHandler = std::move(Handler);
+}
+
+void TInputLinux::SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack) {
+  BeforeStop = std::move(HandBack);
+  AfterContinue = std::move(TakeBack);
 }
 
 void TInputLinux::SetResizeHandler(std::function<bool()> Handler) {
@@ -95,9 +132,9 @@ void TInputLinux::SetResizeHandler(std::function<bool()> Handler) {
 void TInputLinux::RequestResizeCheck() { ResizeDue = true; }
 
 void TInputLinux::AwaitUsableScreen() {
-  const sigset_t Caught = WaitSignals();
+  const sigset_t Handled = HandledSignalSet();
   sigset_t Open;
-  sigprocmask(SIG_BLOCK, &Caught, &Open);
+  sigprocmask(SIG_BLOCK, &Handled, &Open);
   HoldWhileTooSmall(Open);
   sigprocmask(SIG_SETMASK, &Open, nullptr);
 }
@@ -250,9 +287,9 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   const int64_t Deadline = MonotonicMs() + TimeoutMs;
   // The signals are let in only inside pselect, so one that comes after
   // the flags are looked at still ends the wait.
-  const sigset_t Caught = WaitSignals();
+  const sigset_t Handled = HandledSignalSet();
   sigset_t Open;
-  sigprocmask(SIG_BLOCK, &Caught, &Open);
+  sigprocmask(SIG_BLOCK, &Handled, &Open);
   bool Readable = false;
   for (;;) {
     if (!HoldWhileTooSmall(Open) || Fd < 0 || Fd >= FD_SETSIZE) {
@@ -284,7 +321,7 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
 
 bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
   for (;;) {
-    if (StopRequested) return false;
+    if (TakeSignals()) return false;
     if (ResizeRequested || ResizeDue) {
       ResizeRequested = 0;
       ResizeDue = false;
@@ -294,6 +331,30 @@ bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
     // No descriptor: typed keys stay unread until the screen is usable.
     pselect(0, nullptr, nullptr, nullptr, nullptr, &Open);
   }
+}
+
+bool TInputLinux::TakeSignals() {
+  if (StopRequested) return true;  // the end comes first: no stop, no repaint
+  if (SuspendRequested) {
+    SuspendRequested = 0;
+    if (BeforeStop) BeforeStop();
+    StopUntilContinued();
+    ResumeRequested = 0;  // this continue is answered here
+    TakeBackTerminal();
+  }
+  if (ResumeRequested) {
+    // Stopped from outside (SIGSTOP): the terminal may have been changed meanwhile.
+    ResumeRequested = 0;
+    TakeBackTerminal();
+  }
+  return StopRequested != 0;
+}
+
+// The terminal may have been used and resized while the program was
+// stopped: the resize check that follows paints it all again.
+void TInputLinux::TakeBackTerminal() {
+  if (AfterContinue) AfterContinue();
+  ResizeDue = true;
 }
 
 void TInputLinux::MarkEnded() {

@@ -18,14 +18,19 @@ namespace m_Input_Linux {
 // Waits MS milliseconds; signals do not cut the wait short.
 void Sleep(uint16_t MS);
 
-// Forgets a SIGHUP or SIGTERM that has been caught, for tests.
+// Forgets the signals that have been caught, for tests.
 void ResetStopRequest();
 // Forgets a SIGWINCH that has been caught, for tests.
 void ResetResizeRequest();
 
-// While a reader exists, SIGHUP and SIGTERM only set a flag, which the
-// reader sees as the end of input whenever it would wait or read the
-// descriptor; keys already read are handed out first.
+// While a reader exists, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGTSTP, SIGCONT
+// and SIGWINCH only set flags, which the reader acts on whenever it would
+// wait or read the descriptor. The first four are the end of input; keys
+// already read are handed out first. SIGTSTP hands the terminal back (the
+// handler set with SetSuspendHandlers), stops the program, and takes the
+// terminal again once it goes on; SIGCONT alone (after a stop from
+// outside) takes the terminal again; after either the resize handler
+// paints the screen again, as after SIGWINCH (below).
 //
 // The end of input (the descriptor reports its end or fails, or one of
 // those signals came) is reported once, to the handler set with
@@ -64,6 +69,9 @@ class TInputLinux {
   bool WaitForKey(int32_t MS);
 
   void SetEndOfInputHandler(std::function<void()> Handler);
+  // HandBack runs before the program stops, TakeBack once it goes on
+  // (the resize handler then paints the screen again).
+  void SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack);
   // Handler paints the screen for the terminal's size now; false when the
   // terminal is too small to be used.
   void SetResizeHandler(std::function<bool()> Handler);
@@ -105,10 +113,14 @@ class TInputLinux {
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.
   bool WaitReadable(int64_t TimeoutMs);
-  // The resize handler when it is due, then a wait for signals while the
-  // terminal is too small. False when a stop signal came. Pre: the
-  // signals a wait looks at are blocked; Open lets them in.
+  // The signals first, then the resize handler when it is due, then a
+  // wait for signals while the terminal is too small. False when a stop
+  // signal came. Pre: the handled signals are blocked; Open lets them in.
   bool HoldWhileTooSmall(const sigset_t& Open);
+  // Acts on the signals caught since the last look; true once one of the
+  // end-of-input signals came. Pre: the handled signals are blocked.
+  bool TakeSignals();
+  void TakeBackTerminal();
   void MarkEnded();
   void ReportEndOfInput();
 
@@ -128,6 +140,8 @@ class TInputLinux {
   bool Ended = false;            // the input has ended
   bool EndReported = false;
   std::function<void()> EndOfInputHandler;
+  std::function<void()> BeforeStop;
+  std::function<void()> AfterContinue;
   std::function<bool()> ResizeHandler;
   bool ResizeDue = false;        // RequestResizeCheck was called
   bool ScreenUsable = true;      // the resize handler's last answer

@@ -22,15 +22,15 @@ constexpr uint8_t DefaultColumns = 80;
 constexpr uint8_t DefaultRows = 25;
 constexpr char DefaultPausePrompt[] = "Press a Key to continue...";
 
-// G0 := the IBM PC set (Linux console), then the default rendition.
-constexpr char ResetSequence[] = "\x1B(U\x1B[0m";
+// G0 := the IBM PC set (Linux console); attribute 7 follows.
+constexpr char PcCharset[] = "\x1B(U";
 // Cursor shapes, each in two forms: the Linux console's CSI ? n c (112 a
 // block, 2 an underline), then DECSCUSR, CSI n SP q (2 a steady block, 4 a
 // steady underline), which xterm and the terminals following it take.
 constexpr char BlockCursorSequence[] = "\x1B[?112c\x1B[2 q";
 constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x1B[4 q";
 
-// The rendition "\e[0m" leaves the terminal in.
+// The attribute the reset leaves the terminal in.
 constexpr uint8_t DefaultAttr = 7;
 
 // A size beyond a byte is kept at 255 rather than wrapped.
@@ -91,6 +91,8 @@ void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input) {
   const TTerminalSize Size = Screen ? ReadTerminalSize(Screen->Descriptor()) : TTerminalSize{};
   if (Keyboard) {
     Keyboard->SetEndOfInputHandler(EndOfInput);
+    Keyboard->SetSuspendHandlers([] { if (Screen) Screen->HandBackTerminal(); },
+                                 [] { if (Screen) Screen->TakeTerminal(); });
     Keyboard->SetResizeHandler(ScreenResized);
     if (TooSmall(Size)) {
       Keyboard->RequestResizeCheck();
@@ -124,10 +126,7 @@ void ResetConsole() {
 }
 
 void EndOfInput() {
-  if (Screen) {
-    Screen->Flush();
-    Screen->SetRawMode(false);
-  }
+  if (Screen) Screen->HandBackTerminal();
   std::exit(1);
 }
 
@@ -224,19 +223,13 @@ void BlankImage(TConsoleImageRec& Image) {
 // ---- The terminal
 
 // The buffered bytes go first, so the sequence keeps its place in the output.
-void BlockCursor() {
-  FlushOutput();
-  Screen->WriteDirect(BlockCursorSequence);
-}
+void BlockCursor() { Screen->WriteCursorShape(BlockCursorSequence); }
 
-void UnderlineCursor() {
-  FlushOutput();
-  Screen->WriteDirect(UnderlineCursorSequence);
-}
+void UnderlineCursor() { Screen->WriteCursorShape(UnderlineCursorSequence); }
 
 void ResetTerminal() {
   FlushOutput();
-  Screen->WriteDirect(ResetSequence);
+  Screen->WriteDirect(PcCharset + m_Output_Linux::FullSgr(DefaultAttr));
   Screen->TextAttr = DefaultAttr;
 }
 

@@ -101,8 +101,8 @@ TEST(ScreenImages, ShouldPaintAWindowFromTheTopLeftOfData) {
   Image.CursorY = 9;
   Image.CursorA = 7;
   Rig.Out().PaintImage(Image);
-  EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[2;3H", "\x1B[1;44mab\x1B[3;3H",
-                                  "\x1B[0mc\x1B[1;44md\x1B[0m\x1B[9;9H"}));
+  EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[2;3H", "\x1B[0;97;44mab\x1B[3;3H",
+                                  "\x1B[0;37;40mc\x1B[0;97;44md\x1B[0;37;40m\x1B[9;9H"}));
   EXPECT_EQ(Rig.Out().GetCharAt(3, 2), 'a');
   EXPECT_EQ(Rig.Out().GetCharAt(4, 3), 'd');
   EXPECT_EQ(Rig.Out().GetAttrAt(4, 3), 0x1F);
@@ -358,7 +358,7 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   (void)Rig.Writes();
   // 8 and 10 are cells here, not cursor moves; the third cell passes column 80.
   Out.PaintCells(79, 3, 0x1E, std::string("\x08\x0A!", 3));
-  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[1;33;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
+  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[0;93;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
   EXPECT_EQ(Out.GetCharAt(79, 3), '\x08');
   EXPECT_EQ(Out.GetCharAt(80, 3), '\x0A');
   EXPECT_EQ(Out.GetAttrAt(80, 3), 0x1E);
@@ -392,7 +392,7 @@ TEST(ScreenImages, ShouldRepaintEveryCellOfTheShadowAfterAnErase) {
 
   (void)Rig.Writes();
   Out.RepaintScreen();
-  EXPECT_EQ(Rig.Stream(), "\x1B[0m\x1B[2J" + Painted);
+  EXPECT_EQ(Rig.Stream(), "\x1B[0;37;40m\x1B[2J" + Painted);
   ExpectSameScreen(Out, Fresh.Out());
   EXPECT_EQ(Out.CursorX, 33);
   EXPECT_EQ(Out.CursorY, 7);
@@ -421,7 +421,7 @@ TEST(ScreenImages, ShouldCentreANoticeOnTheTerminalsOwnSize) {
     DrawSample(Same.Out());
     (void)Rig.Writes();
     Out.ShowNotice("Quiltrix needs 80 x 25 (now 60 x 20)", C.Cols, C.Rows);
-    EXPECT_EQ(Rig.Stream(), std::string("\x1B[0m\x1B[2J") + C.Stream);
+    EXPECT_EQ(Rig.Stream(), std::string("\x1B[0;37;40m\x1B[2J") + C.Stream);
     ExpectSameShadow(Out, Same.Out());  // the shadow keeps the screen to come back
     EXPECT_EQ(Out.TextAttr, 7);
   }

@@ -25,6 +25,11 @@ struct TCell {
   // character, a 256-colour or RGB colour, a bright background, reverse,
   // underline, italic, strike-through or another font.
   bool Exact = true;
+  // The foreground or the background is the terminal's own default colour
+  // (which Attr reads as light grey on black) rather than one of the palette.
+  bool DefaultColour = false;
+  // Drawn bold, which Attr reads as the bright half of the foreground.
+  bool Bold = false;
 };
 
 // A copy of the screen at one moment. Coordinates are 1-based, X the column
@@ -79,6 +84,8 @@ class TVirtualTerminal {
 
   // Bytes from the program, split anywhere.
   void Write(std::string_view Bytes);
+  // UTF-8 (the default), or bytes taken one by one, 128-159 as C1 controls.
+  void SetUtf8(bool On);
   // The screen holds the 80 x 25 cells from the top left; those the
   // terminal does not have, when it is smaller, read as blanks.
   TScreen Screen() const;
@@ -96,6 +103,7 @@ class TVirtualTerminal {
   bool CursorVisible = true;
   TScreen::TCursorShape CursorShape = TScreen::TCursorShape::Block;
   int Bells = 0;
+  bool Utf8 = true;
   // The start of a UTF-8 character whose last bytes have not come yet:
   // libvterm would show a split character as a replacement glyph.
   std::string HeldBack;
