@@ -15,6 +15,7 @@ function(quiltrix_e2e_test folder)
   target_link_libraries(e2e_harness PUBLIC console ${VTERM_LIBRARY} util GTest::gtest)
   target_compile_definitions(e2e_harness PRIVATE
     QUILTRIX_BINARY="$<TARGET_FILE:quiltrix>"
+    QUILTRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     E2E_FAKE_APP="$<TARGET_FILE:e2e_fake_terminal_app>")
 
   quiltrix_test(${folder} LIBS e2e_harness)

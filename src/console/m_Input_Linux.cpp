@@ -17,10 +17,12 @@ namespace {
 volatile sig_atomic_t StopRequested = 0;     // SIGHUP, SIGTERM, SIGINT, SIGQUIT
 volatile sig_atomic_t SuspendRequested = 0;  // SIGTSTP
 volatile sig_atomic_t ResumeRequested = 0;   // SIGCONT
+volatile sig_atomic_t ResizeRequested = 0;   // SIGWINCH
 
 void OnStopSignal(int) { StopRequested = 1; }
 void OnSuspendSignal(int) { SuspendRequested = 1; }
 void OnResumeSignal(int) { ResumeRequested = 1; }
+void OnResizeSignal(int) { ResizeRequested = 1; }
 
 struct THandledSignal {
   int Number;
@@ -30,10 +32,12 @@ struct THandledSignal {
 
 // SIGHUP comes when the terminal goes away, SIGTERM with a plain kill;
 // SIGINT and SIGQUIT only from a kill too, as raw mode turns their keys
-// off. SIGTSTP asks the program to stop, SIGCONT comes when it goes on.
+// off. SIGTSTP asks the program to stop, SIGCONT comes when it goes on;
+// SIGWINCH when the terminal has a new size.
 THandledSignal HandledSignals[] = {
-    {SIGHUP, OnStopSignal, {}},  {SIGTERM, OnStopSignal, {}},    {SIGINT, OnStopSignal, {}},
-    {SIGQUIT, OnStopSignal, {}}, {SIGTSTP, OnSuspendSignal, {}}, {SIGCONT, OnResumeSignal, {}},
+    {SIGHUP, OnStopSignal, {}},     {SIGTERM, OnStopSignal, {}},    {SIGINT, OnStopSignal, {}},
+    {SIGQUIT, OnStopSignal, {}},    {SIGTSTP, OnSuspendSignal, {}}, {SIGCONT, OnResumeSignal, {}},
+    {SIGWINCH, OnResizeSignal, {}},
 };
 
 int LiveReaders = 0;
@@ -104,6 +108,8 @@ void ResetStopRequest() {
   ResumeRequested = 0;
 }
 
+void ResetResizeRequest() { ResizeRequested = 0; }
+
 TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
   InstallSignalHandlers();
 }
@@ -117,6 +123,20 @@ void TInputLinux::SetEndOfInputHandler(std::function<void()> Handler) {
 void TInputLinux::SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack) {
   BeforeStop = std::move(HandBack);
   AfterContinue = std::move(TakeBack);
+}
+
+void TInputLinux::SetResizeHandler(std::function<bool()> Handler) {
+  ResizeHandler = std::move(Handler);
+}
+
+void TInputLinux::RequestResizeCheck() { ResizeDue = true; }
+
+void TInputLinux::AwaitUsableScreen() {
+  const sigset_t Handled = HandledSignalSet();
+  sigset_t Open;
+  sigprocmask(SIG_BLOCK, &Handled, &Open);
+  HoldWhileTooSmall(Open);
+  sigprocmask(SIG_SETMASK, &Open, nullptr);
 }
 
 char TInputLinux::ReadKey() {
@@ -254,7 +274,7 @@ bool TInputLinux::AwaitInput() {
 }
 
 int64_t TInputLinux::PauseLeftMs() const {
-  return std::max(TKeyDecoder::EscapeWaitMs - (MonotonicMs() - LastByteMs), int64_t(0));
+  return std::max(Decoder.PauseMs() - (MonotonicMs() - LastByteMs), int64_t(0));
 }
 
 void TInputLinux::EndSequenceIfPaused() {
@@ -272,7 +292,7 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   sigprocmask(SIG_BLOCK, &Handled, &Open);
   bool Readable = false;
   for (;;) {
-    if (TakeSignals() || Fd < 0 || Fd >= FD_SETSIZE) {
+    if (!HoldWhileTooSmall(Open) || Fd < 0 || Fd >= FD_SETSIZE) {
       MarkEnded();
       break;
     }
@@ -299,6 +319,20 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   return Readable;
 }
 
+bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
+  for (;;) {
+    if (TakeSignals()) return false;
+    if (ResizeRequested || ResizeDue) {
+      ResizeRequested = 0;
+      ResizeDue = false;
+      ScreenUsable = !ResizeHandler || ResizeHandler();
+    }
+    if (ScreenUsable) return true;
+    // No descriptor: typed keys stay unread until the screen is usable.
+    pselect(0, nullptr, nullptr, nullptr, nullptr, &Open);
+  }
+}
+
 bool TInputLinux::TakeSignals() {
   if (StopRequested) return true;  // the end comes first: no stop, no repaint
   if (SuspendRequested) {
@@ -306,21 +340,28 @@ bool TInputLinux::TakeSignals() {
     if (BeforeStop) BeforeStop();
     StopUntilContinued();
     ResumeRequested = 0;  // this continue is answered here
-    if (AfterContinue) AfterContinue();
+    TakeBackTerminal();
   }
   if (ResumeRequested) {
     // Stopped from outside (SIGSTOP): the terminal may have been changed meanwhile.
     ResumeRequested = 0;
-    if (AfterContinue) AfterContinue();
+    TakeBackTerminal();
   }
   return StopRequested != 0;
+}
+
+// The terminal may have been used and resized while the program was
+// stopped: the resize check that follows paints it all again.
+void TInputLinux::TakeBackTerminal() {
+  if (AfterContinue) AfterContinue();
+  ResizeDue = true;
 }
 
 void TInputLinux::MarkEnded() {
   if (Ended) return;
   // A sequence cut off by the end is read as one cut off by a pause.
   if (Decoder.InSequence()) {
-    Decoder.Idle(TKeyDecoder::EscapeWaitMs, Decoded);
+    Decoder.Idle(TKeyDecoder::SequenceWaitMs, Decoded);
     QueueDecoded();
   }
   Ended = true;

@@ -4,6 +4,8 @@
 // 0, then its PC scan code.
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,14 +20,17 @@ void Sleep(uint16_t MS);
 
 // Forgets the signals that have been caught, for tests.
 void ResetStopRequest();
+// Forgets a SIGWINCH that has been caught, for tests.
+void ResetResizeRequest();
 
-// While a reader exists, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGTSTP and
-// SIGCONT only set flags, which the reader acts on whenever it would wait
-// or read the descriptor. The first four are the end of input; keys
+// While a reader exists, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGTSTP, SIGCONT
+// and SIGWINCH only set flags, which the reader acts on whenever it would
+// wait or read the descriptor. The first four are the end of input; keys
 // already read are handed out first. SIGTSTP hands the terminal back (the
 // handler set with SetSuspendHandlers), stops the program, and takes the
 // terminal again once it goes on; SIGCONT alone (after a stop from
-// outside) takes the terminal again.
+// outside) takes the terminal again; after either the resize handler
+// paints the screen again, as after SIGWINCH (below).
 //
 // The end of input (the descriptor reports its end or fails, or one of
 // those signals came) is reported once, to the handler set with
@@ -34,6 +39,12 @@ void ResetStopRequest();
 // menus and dialogs unwind, and KeyPressed, InputPending and WaitForKey
 // answer True; a handler that returns must let the program end soon, as a
 // loop that ignores Esc would never stop.
+//
+// SIGWINCH too only sets a flag. The next wait for input runs the resize
+// handler (set with SetResizeHandler), which paints the screen again for
+// the terminal's new size. While the handler answers that the terminal is
+// too small, every wait holds, reading nothing, until a later SIGWINCH
+// makes it usable again (or a stop signal ends the input).
 class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
@@ -58,7 +69,18 @@ class TInputLinux {
   bool WaitForKey(int32_t MS);
 
   void SetEndOfInputHandler(std::function<void()> Handler);
+  // HandBack runs before the program stops, TakeBack once it goes on
+  // (the resize handler then paints the screen again).
   void SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack);
+  // Handler paints the screen for the terminal's size now; false when the
+  // terminal is too small to be used.
+  void SetResizeHandler(std::function<bool()> Handler);
+  // The next wait runs the resize handler, as after SIGWINCH.
+  void RequestResizeCheck();
+  // Runs the resize handler when it is due, then holds while the terminal
+  // is too small, as every wait does; returns at once otherwise, or when a
+  // stop signal comes.
+  void AwaitUsableScreen();
 
  protected:
   // The next byte of InBuffer, reading the descriptor when InBuffer is
@@ -91,9 +113,14 @@ class TInputLinux {
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.
   bool WaitReadable(int64_t TimeoutMs);
+  // The signals first, then the resize handler when it is due, then a
+  // wait for signals while the terminal is too small. False when a stop
+  // signal came. Pre: the handled signals are blocked; Open lets them in.
+  bool HoldWhileTooSmall(const sigset_t& Open);
   // Acts on the signals caught since the last look; true once one of the
   // end-of-input signals came. Pre: the handled signals are blocked.
   bool TakeSignals();
+  void TakeBackTerminal();
   void MarkEnded();
   void ReportEndOfInput();
 
@@ -115,6 +142,9 @@ class TInputLinux {
   std::function<void()> EndOfInputHandler;
   std::function<void()> BeforeStop;
   std::function<void()> AfterContinue;
+  std::function<bool()> ResizeHandler;
+  bool ResizeDue = false;        // RequestResizeCheck was called
+  bool ScreenUsable = true;      // the resize handler's last answer
 };
 
 }  // namespace m_Input_Linux

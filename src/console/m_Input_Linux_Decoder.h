@@ -13,32 +13,42 @@ char AltKey(char Ch) noexcept;
 
 class TKeyDecoder {
  public:
-  // A sequence that gets no further byte for this long ends where it stands:
-  // a lone Esc is the Esc key.
+  // An Esc that gets no further byte for this long is the Esc key.
   static constexpr int32_t EscapeWaitMs = 10;
+  // Once Esc "[", Esc "O" or a control string has begun, its rest may come
+  // this long after the byte before it (a line such as SSH splits
+  // sequences); a longer pause ends the sequence where it stands.
+  static constexpr int32_t SequenceWaitMs = 100;
 
   // Decodes byte B and appends the keys it completes to Keys. NUL is ignored.
   void Feed(char B, std::string& Keys);
 
   // ElapsedMs have passed since the last byte with none coming: a sequence
-  // that has waited EscapeWaitMs or longer ends, its keys appended to Keys.
+  // that has waited PauseMs() or longer ends, its keys appended to Keys.
   void Idle(int32_t ElapsedMs, std::string& Keys);
 
   // A sequence has begun and not ended: keys may still come of it.
   bool InSequence() const noexcept { return State != TState::Ground; }
+  // How long the sequence begun may wait for its next byte.
+  int32_t PauseMs() const noexcept;
 
  private:
   enum class TState {
-    Ground,      // between keys
-    Escape,      // after Esc
-    Csi,         // after Esc "[", reading parameters up to the final byte
-    CsiBracket,  // after Esc "[[": one more byte
-    Ss3,         // after Esc "O": one more byte
+    Ground,        // between keys
+    Escape,        // after Esc
+    Csi,           // after Esc "[", reading parameters up to the final byte
+    CsiBracket,    // after Esc "[[": one more byte
+    Ss3,           // after Esc "O": one more byte
+    MouseReport,   // after Esc "[M": the report's three bytes, whatever they are
+    String,        // a control string (OSC, DCS, APC, PM, SOS), up to BEL or Esc "\"
+    StringEscape,  // Esc within a control string
   };
 
   void FeedGround(unsigned char B, std::string& Keys);
   void FeedEscape(unsigned char B, std::string& Keys);
   void FeedCsi(unsigned char B, std::string& Keys);
+  void FeedString(unsigned char B);
+  void FeedStringEscape(unsigned char B, std::string& Keys);
   void Begin(TState NewState, char Introducer);
   // The sequence ends with byte Final, which belongs to it.
   void Complete(unsigned char Final, std::string& Keys);
@@ -51,6 +61,7 @@ class TKeyDecoder {
   char Sequence[MaxSequence] = {};  // the bytes after Esc
   int SequenceLength = 0;
   bool SequenceTooLong = false;
+  int MouseBytesLeft = 0;
 };
 
 }  // namespace m_Input_Linux

@@ -37,6 +37,10 @@ constexpr int WriteWaitMs = 2000;
 ssize_t SystemWrite(int Fd, const void* Buf, std::size_t Count) { return write(Fd, Buf, Count); }
 TWriteCall WriteCall = SystemWrite;
 
+// The attribute of a blank terminal, and of the erases that stand outside
+// the picture.
+constexpr uint8_t DefaultAttr = 7;
+
 // A blank in attribute Attr.
 constexpr TCharInfo BlankCell(uint8_t Attr) { return {Attr, ' '}; }
 
@@ -127,13 +131,6 @@ void TOutputLinux::TakeTerminal() {
   Flush();
   EnterTerminal();
   if (!CursorShape.empty()) WriteDirect(CursorShape);
-  Repaint();
-}
-
-void TOutputLinux::Repaint() {
-  TConsoleImageRec Whole;
-  CaptureImage(Whole);
-  PaintImage(Whole);
 }
 
 void TOutputLinux::WriteCursorShape(const std::string& Sequence) {
@@ -406,6 +403,28 @@ void TOutputLinux::SetScreenSize(uint8_t Rows) {
 }
 
 void TOutputLinux::SetWindowTitle(const std::string& /*Title*/) {}
+
+// The erase goes out in attribute 7, so a larger terminal shows the default
+// blank beside and below the picture.
+void TOutputLinux::RepaintScreen() {
+  TConsoleImageRec Whole;
+  CaptureImage(Whole);
+  SetTextAttr(DefaultAttr);
+  BufferText(EraseDisplay);
+  PaintImage(Whole);
+}
+
+void TOutputLinux::ShowNotice(const std::string& Text, uint16_t Cols, uint16_t Rows) {
+  const std::string Shown = Text.substr(0, Cols);
+  const std::size_t Column = (Cols - Shown.size()) / 2 + 1;
+  const std::size_t Row = Rows / 2 + Rows % 2;
+  SetTextAttr(DefaultAttr);
+  BufferText(EraseDisplay);
+  // CUP to the terminal's own middle, past the 80 x 25 that GotoXY keeps to.
+  BufferText(Csi + std::to_string(std::max<std::size_t>(Row, 1)) + ";" + std::to_string(Column) + "H");
+  for (char Ch : Shown) BufferTextChar(Ch);
+  Flush();
+}
 
 // ---- The shadow screen and images
 

@@ -50,12 +50,9 @@ class TOutputLinux {
   // was set, out of the alternate screen ("\e[0m\e(B...\e[?1049l"); then
   // the saved settings back. Nothing happens while the terminal is handed back.
   void HandBackTerminal();
-  // Raw mode and the alternate screen again, the cursor shape sent before,
-  // and the whole screen painted again from the shadow.
+  // Raw mode and the alternate screen again, and the cursor shape sent
+  // before; the screen is then to be painted again (RepaintScreen).
   void TakeTerminal();
-  // Every cell of rows 1-25 sent again from the shadow; the cursor and the
-  // attribute stay.
-  void Repaint();
   // Sequence sent at once (after what is buffered) as the cursor shape,
   // which HandBackTerminal undoes and TakeTerminal sends again.
   void WriteCursorShape(const std::string& Sequence);
@@ -88,6 +85,15 @@ class TOutputLinux {
   void SetScrollRegion(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2, bool Home);
   void SetScreenSize(uint8_t Rows);
   void SetWindowTitle(const std::string& Title);
+  // Erases the whole terminal and paints every cell of the shadow's 25 rows
+  // again, at its top left; the cursor and the attribute end as they were.
+  // For a terminal whose screen is lost, as after a change of size.
+  void RepaintScreen();
+  // Erases the whole terminal, Cols x Rows, and shows Text alone, centred on
+  // its middle row. The shadow keeps the screen for RepaintScreen, which is
+  // the next thing to be sent: until then the terminal's cursor is not
+  // where CursorX and CursorY say.
+  void ShowNotice(const std::string& Text, uint16_t Cols, uint16_t Rows);
 
   // The shadow screen. Outside columns 1-80 and rows 1-50 the answers are 0 and a blank.
   uint8_t GetAttrAt(uint8_t X, uint8_t Y) const;

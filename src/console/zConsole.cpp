@@ -24,10 +24,11 @@ constexpr char DefaultPausePrompt[] = "Press a Key to continue...";
 
 // G0 := the IBM PC set (Linux console); attribute 7 follows.
 constexpr char PcCharset[] = "\x1B(U";
-// Linux console cursor shapes, CSI ? n c: 112 a block, 2 an underline; each
-// with a bell.
-constexpr char BlockCursorSequence[] = "\x1B[?112c\x07";
-constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x07";
+// Cursor shapes, each in two forms: the Linux console's CSI ? n c (112 a
+// block, 2 an underline), then DECSCUSR, CSI n SP q (2 a steady block, 4 a
+// steady underline), which xterm and the terminals following it take.
+constexpr char BlockCursorSequence[] = "\x1B[?112c\x1B[2 q";
+constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x1B[4 q";
 
 // The attribute the reset leaves the terminal in.
 constexpr uint8_t DefaultAttr = 7;
@@ -35,20 +36,35 @@ constexpr uint8_t DefaultAttr = 7;
 // A size beyond a byte is kept at 255 rather than wrapped.
 uint8_t KeepToByte(unsigned short N) { return static_cast<uint8_t>(std::min<unsigned short>(N, 255)); }
 
+struct TTerminalSize {
+  unsigned short Cols = DefaultColumns;
+  unsigned short Rows = DefaultRows;
+};
+
 // The window size of the terminal on Fd; 80 x 25 when it is no terminal or
 // reports 0.
-void ReadTerminalSize(int Fd) {
+TTerminalSize TerminalSize(int Fd) {
   winsize Size{};
-  uint8_t Cols = DefaultColumns;
-  uint8_t Rows = DefaultRows;
-  if (ioctl(Fd, TIOCGWINSZ, &Size) == 0 && Size.ws_col > 0 && Size.ws_row > 0) {
-    Cols = KeepToByte(Size.ws_col);
-    Rows = KeepToByte(Size.ws_row);
-  }
-  ConsoleCols = Cols;
-  ConsoleRows = Rows;
-  ConsoleMaxX = static_cast<uint8_t>(Cols - 1);
+  if (ioctl(Fd, TIOCGWINSZ, &Size) == 0 && Size.ws_col > 0 && Size.ws_row > 0)
+    return {Size.ws_col, Size.ws_row};
+  return {};
+}
+
+// Reads the size of the writer's terminal into the unit's globals.
+TTerminalSize ReadTerminalSize(int Fd) {
+  const TTerminalSize Size = TerminalSize(Fd);
+  ConsoleCols = KeepToByte(Size.Cols);
+  ConsoleRows = KeepToByte(Size.Rows);
+  ConsoleMaxX = static_cast<uint8_t>(ConsoleCols - 1);
   ConsoleMinX = 0;
+  return Size;
+}
+
+bool TooSmall(TTerminalSize Size) { return Size.Cols < ScreenColumns || Size.Rows < ShownLines; }
+
+std::string SizeNotice(TTerminalSize Size) {
+  return "Quiltrix needs 80 x 25 (now " + std::to_string(Size.Cols) + " x " +
+         std::to_string(Size.Rows) + ")";
 }
 
 // True when (X, Y) lies on the 80 x 25 screen the program uses.
@@ -72,13 +88,29 @@ std::string PausePrompt = DefaultPausePrompt;
 void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input) {
   Screen = Output;
   Keyboard = Input;
-  if (Screen) ReadTerminalSize(Screen->Descriptor());
+  const TTerminalSize Size = Screen ? ReadTerminalSize(Screen->Descriptor()) : TTerminalSize{};
   if (Keyboard) {
     Keyboard->SetEndOfInputHandler(EndOfInput);
     Keyboard->SetSuspendHandlers([] { if (Screen) Screen->HandBackTerminal(); },
                                  [] { if (Screen) Screen->TakeTerminal(); });
+    Keyboard->SetResizeHandler(ScreenResized);
+    if (TooSmall(Size)) {
+      Keyboard->RequestResizeCheck();
+      Keyboard->AwaitUsableScreen();
+    }
   }
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool ScreenResized() {
+  if (!Screen) return true;
+  const TTerminalSize Size = ReadTerminalSize(Screen->Descriptor());
+  if (TooSmall(Size)) {
+    Screen->ShowNotice(SizeNotice(Size), Size.Cols, Size.Rows);
+    return false;
+  }
+  Screen->RepaintScreen();
+  return true;
 }
 
 void ResetConsole() {

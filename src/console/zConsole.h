@@ -25,7 +25,8 @@ namespace zConsole {
 extern m_Output::TOutput* Screen;
 extern m_Input::TInput* Keyboard;
 
-// The terminal size read by InitConsole; 80 x 25 when it is no terminal.
+// The terminal size read by InitConsole and after each change of size;
+// 80 x 25 when it is no terminal.
 extern uint8_t ConsoleMaxX;  // last column, counted from 0
 extern uint8_t ConsoleMinX;  // first column, counted from 0
 extern uint8_t ConsoleRows;
@@ -40,9 +41,17 @@ extern std::string PausePrompt;
 // the console layer, reads the terminal size through the writer's
 // descriptor, ignores SIGPIPE (a vanished terminal must show as a write
 // error) and, when there is a key reader, installs EndOfInput as its
-// end-of-input handler and, as its suspend handlers, the writer's
-// HandBackTerminal and TakeTerminal.
+// end-of-input handler, the writer's HandBackTerminal and TakeTerminal as
+// its suspend handlers, and ScreenResized as its resize handler. A terminal
+// smaller than 80 x 25 gets the notice of ScreenResized at once, and the
+// call returns only when it is large enough (or a stop signal came).
 void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input);
+// The key reader's resize handler: reads the terminal's size again, then
+// paints the whole screen from the writer's shadow, so whatever was open
+// shows as it was, at the top left of a larger terminal. A terminal smaller
+// than 80 x 25 shows only "Quiltrix needs 80 x 25 (now W x H)", centred,
+// and the answer is false.
+bool ScreenResized();
 // Back to the state before InitConsole (for tests): no writer, no reader,
 // 80 x 25, SavedScreen zero, the default PausePrompt, no command line.
 void ResetConsole();

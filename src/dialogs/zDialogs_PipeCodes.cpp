@@ -128,7 +128,7 @@ std::vector<TPipeCodeItem> UserItems() {
       "UJ - User's message reader type (Normal or Lightbar)",
       "UK - User's e-mail address",
       "UL - User's current language",
-      "UM - User's lightbar message index setting (On of Off)",
+      "UM - User's lightbar message index setting (On or Off)",
       "UN - User's real name",
       "UP - User's home phone number",
       "UQ - User's full screen quote setting (On or Off)",

@@ -64,7 +64,7 @@ const THelpRow HelpRows[] = {
     {11, 'E', "", 'R', "Show/Hide Ruler"},
     {12, 'F', "Select & Use TDF Font", 'S', "Save"},
     {13, 'G', "Global commands", 'T', "Line Tools"},
-    {14, 'H', "Help", 'U', "Use color under curs"},
+    {14, 'H', "Help", 'U', "Use color under cursor"},
     {15, 'I', "Inverse color", 'V', ""},
     {16, 'J', "Select Layer", 'W', "Cycle BG Color"},
     {17, 'K', "Remove Column", 'X', "Exit Quiltrix"},

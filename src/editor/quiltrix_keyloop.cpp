@@ -71,7 +71,11 @@ void TypeKey() {
 void AltQ() { GrChar.Attr = NextForeground(GrChar.Attr); }
 void AltW() { GrChar.Attr = NextBackground(GrChar.Attr); }
 void AltI() { GrChar.Attr = SwapAttrHalves(GrChar.Attr); }
-void AltR() { ShowRuler = !ShowRuler; }
+// Off, the crosshair goes at once: the layer is painted over it.
+void AltR() {
+  ShowRuler = !ShowRuler;
+  if (!ShowRuler) ShowCurrentLayer();
+}
 
 void AltZ() {
   ShowStatusBar = !ShowStatusBar;

@@ -419,7 +419,7 @@ const TMenuItem ScreenItems[] = {
 };
 
 const TMenuItem FontsItems[] = {
-    {3, 'N', " Normal Font ", "Select Norma Font", NormalFontCommand},
+    {3, 'N', " Normal Font ", "Select Normal Font", NormalFontCommand},
     {4, 'E', " Elite Mode ", "Select Elite Write Mode", EliteModeCommand},
     {5, 'T', " TheDraw Font ", "Write With TDF Font", TheDrawFontCommand},
     {6, 'X', " Fade FX ", "Use FadeFX Write Mode", FadeFxCommand},
@@ -450,8 +450,8 @@ const TMenuItem OptionsItems[] = {
     {7, 'N', " Set Transparent Attr", "Select Color for Transparency", TransAttrCommand},
     {8, 'G', " Get Trans Ch. & Attr", "Select Char/Color Under Cursor for Transparency",
      GrabTransCommand},
-    {9, 'B', " Block Cursor        ", "Use Block Style Cursor (Windows only)", BlockCursorCommand},
-    {10, 'U', " Underl.Cursor       ", "Use Underlying Style Cursor (Windows Only)",
+    {9, 'B', " Block Cursor        ", "Make the Terminal's Cursor a Block", BlockCursorCommand},
+    {10, 'U', " Underl.Cursor       ", "Make the Terminal's Cursor an Underline",
      UnderlineCursorCommand},
 };
 

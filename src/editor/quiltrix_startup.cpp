@@ -60,7 +60,7 @@ void StartEditor() {
 
 void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
   Form.HelpX = 1;
-  Form.HelpWidth = 79;
+  Form.HelpWidth = 80;  // to the last column: nothing of the status bar stays beside it
   Form.HelpAttr = 15;
   Form.LabelAttr = 7;
   Form.LabelHiAttr = 0x70;

@@ -106,7 +106,7 @@ void ShowFontoriumHelp() {
       "|15Y   |08: |07Change Y Position of Text",
       "|15P   |08: |07Color Palette",
       "|15R   |08: |07Recolor Font",
-      "|15C   |08: |07Substitude Color in X,Y Position",
+      "|15C   |08: |07Substitute Color in X,Y Position",
   };
   constexpr uint8_t FirstRow = 4;
 

@@ -12,6 +12,7 @@ using namespace KeyCases;
 namespace {
 
 constexpr int32_t Wait = TKeyDecoder::EscapeWaitMs;
+constexpr int32_t SequenceWait = TKeyDecoder::SequenceWaitMs;
 
 // Feeds Input a byte at a time; IdleBetween ms pass between two bytes.
 void FeedAll(TKeyDecoder& Decoder, const std::string& Input, int32_t IdleBetween, std::string& Keys) {
@@ -25,7 +26,7 @@ std::string Decode(const std::string& Input, int32_t IdleBetween) {
   TKeyDecoder Decoder;
   std::string Keys;
   FeedAll(Decoder, Input, IdleBetween, Keys);
-  Decoder.Idle(Wait, Keys);
+  Decoder.Idle(SequenceWait, Keys);
   EXPECT_FALSE(Decoder.InSequence());
   return Keys;
 }
@@ -50,23 +51,61 @@ TEST(KeyDecoder, ShouldEndASequenceAtAPause) {
     TKeyDecoder Decoder;
     std::string Keys;
     FeedAll(Decoder, C.Before, 0, Keys);
-    Decoder.Idle(Wait, Keys);
+    Decoder.Idle(C.GapMs, Keys);
     FeedAll(Decoder, C.After, 0, Keys);
-    Decoder.Idle(Wait, Keys);
+    Decoder.Idle(SequenceWait, Keys);
     EXPECT_EQ(Keys, C.Keys) << C.Name;
   }
 }
 
-TEST(KeyDecoder, ShouldWaitTheFullEscWaitForALoneEsc) {
-  TKeyDecoder Decoder;
-  std::string Keys;
-  Decoder.Feed('\x1B', Keys);
-  Decoder.Idle(Wait - 1, Keys);
-  EXPECT_EQ(Keys, "");
-  EXPECT_TRUE(Decoder.InSequence());
-  Decoder.Idle(Wait, Keys);
-  EXPECT_EQ(Keys, EscKey);
-  EXPECT_FALSE(Decoder.InSequence());
+// A line may split a sequence anywhere: the decoder waits for the rest as
+// long as a begun sequence may take, but decides a lone Esc after its own
+// shorter wait.
+TEST(KeyDecoder, ShouldWaitForTheRestOfASequenceSplitAnywhere) {
+  for (const KeyCase& C : SequenceCases()) {
+    for (std::size_t Split = 1; Split < C.Input.size(); ++Split) {
+      const bool AfterEsc = C.Input[Split - 1] == '\x1B';
+      TKeyDecoder Decoder;
+      std::string Keys;
+      FeedAll(Decoder, C.Input.substr(0, Split), 0, Keys);
+      Decoder.Idle((AfterEsc ? Wait : SequenceWait) - 1, Keys);
+      FeedAll(Decoder, C.Input.substr(Split), 0, Keys);
+      Decoder.Idle(SequenceWait, Keys);
+      EXPECT_EQ(Keys, C.Keys) << C.Name << ", split at " << Split;
+    }
+  }
+}
+
+// The waits end exactly at their length, whatever has begun.
+TEST(KeyDecoder, ShouldEndEachKindOfSequenceAtItsOwnWait) {
+  struct TWaitCase {
+    const char* Name;
+    std::string Begun;
+    int32_t WaitMs;
+    std::string Keys;  // when the wait is over
+  };
+  const TWaitCase Cases[] = {
+      {"lone Esc", "\x1B", Wait, EscKey},
+      {"Esc [", "\x1B[", SequenceWait, ""},
+      {"Esc [4", "\x1B[4", SequenceWait, X(End)},
+      {"Esc [[", "\x1B[[", SequenceWait, ""},
+      {"Esc O", "\x1BO", SequenceWait, ""},
+      {"mouse report", "\x1B[M!", SequenceWait, ""},
+      {"OSC", "\x1B]0;title", SequenceWait, ""},
+      {"Esc in a DCS", "\x1BPq\x1B", SequenceWait, ""},
+  };
+  for (const TWaitCase& C : Cases) {
+    TKeyDecoder Decoder;
+    std::string Keys;
+    FeedAll(Decoder, C.Begun, 0, Keys);
+    EXPECT_EQ(Decoder.PauseMs(), C.WaitMs) << C.Name;
+    Decoder.Idle(C.WaitMs - 1, Keys);
+    EXPECT_TRUE(Decoder.InSequence()) << C.Name;
+    EXPECT_EQ(Keys, "") << C.Name;
+    Decoder.Idle(C.WaitMs, Keys);
+    EXPECT_FALSE(Decoder.InSequence()) << C.Name;
+    EXPECT_EQ(Keys, C.Keys) << C.Name;
+  }
 }
 
 TEST(KeyDecoder, ShouldGiveKeysAsSoonAsTheirLastByteArrives) {

@@ -2,8 +2,11 @@
 // and the reader tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "m_Input_Linux_Decoder.h"
 
 namespace KeyCases {
 
@@ -117,7 +120,7 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Alt-0", "\x1B" "0", X(Alt0)},
       {"Alt-minus", "\x1B-", X(AltMinus)},
       {"Alt-equals", "\x1B=", X(AltEquals)},
-      {"Esc capital", "\x1BX", EscKey + "X"},
+      {"Esc capital", "\x1BY", EscKey + "Y"},
       {"Esc space", "\x1B ", EscKey + " "},
       {"Esc line feed", "\x1B\n", "\n"},
       // A control byte after Esc: Esc, then the control byte as a key of its own.
@@ -142,6 +145,23 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"O and a digit", "\x1BO5A", "A"},
       {"too many parameters", "\x1B[1;2;3;4;5;6;7;8;9;10;11~x", "x"},
       {"parameters too long for a key", "\x1B[11111111111111111111~x", "x"},
+      {"SGR mouse report", "\x1B[<0;12;5Mx", "x"},
+      // An X10 mouse report takes the three bytes after "[M", whatever they are.
+      {"X10 mouse report", "\x1B[M !!x", "x"},
+      {"X10 mouse report of key bytes", "\x1B[M\x7F\x1B" "ax", "x"},
+      {"X10 mouse reports in a row", "\x1B[M !!\x1B[M#\"\"x", "x"},
+      // Control strings are read to BEL or ST (Esc "\\") and give no key.
+      {"OSC colour reply with BEL", "\x1B]11;rgb:0000/0000/0000\x07x", "x"},
+      {"OSC colour reply with ST", "\x1B]10;rgb:aaaa/aaaa/aaaa\x1B\\x", "x"},
+      {"DCS reply", "\x1BP1$r0m\x1B\\x", "x"},
+      {"APC reply", "\x1B_Gi=1;OK\x1B\\x", "x"},
+      {"PM string", "\x1B^note\x1B\\x", "x"},
+      {"SOS string", "\x1BXtext\x1B\\x", "x"},
+      {"control bytes within a string", "\x1B]0;a\r\n\t\x7F[A\x07x", "x"},
+      {"string, then Alt-X", "\x1B]0;t\x07\x1Bx", X(AltX)},
+      // An Esc within a string that is no ST ends the string and is read afresh.
+      {"Esc ends a string", "\x1B]11;rgb\x1B[A", X(Up)},
+      {"Esc Esc ends a string", "\x1B]11;rgb\x1B\x1B", EscKey + EscKey},
       // A control byte inside a sequence ends it and is read afresh.
       {"Esc cuts a sequence", "\x1B[1;5\x1B[A", X(Up)},
       {"Enter cuts [", "\x1B[\r", "\r"},
@@ -160,6 +180,9 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Esc O alone", "\x1BO", ""},
       {"Esc [[ alone", "\x1B[[", ""},
       {"Ctrl-Up alone", "\x1B[1;5", ""},
+      {"X10 mouse report alone", "\x1B[M !", ""},
+      {"OSC alone", "\x1B]11;rgb:00", ""},
+      {"Esc within a string alone", "\x1B]11;rgb\x1B", ""},
   };
   return Cases;
 }
@@ -175,23 +198,41 @@ inline const std::vector<KeyCase>& CodePageCases() {
   return Cases;
 }
 
-// Input with a pause of the Esc wait after Before.
+// Input with a pause of GapMs after Before.
 struct PauseCase {
   const char* Name;
   std::string Before;
+  int32_t GapMs;
   std::string After;
   std::string Keys;
 };
 
 inline const std::vector<PauseCase>& PauseCases() {
+  using m_Input_Linux::TKeyDecoder;
+  constexpr int32_t Long = TKeyDecoder::SequenceWaitMs;
+  // Longer than the Esc wait, shorter than the rest of a sequence may take.
+  constexpr int32_t Short = 3 * TKeyDecoder::EscapeWaitMs;
+  static_assert(Short < Long);
   static const std::vector<PauseCase> Cases = {
-      {"lone Esc, then a letter", "\x1B", "x", EscKey + "x"},
-      {"lone Esc, then a sequence's tail", "\x1B", "[A", EscKey + "[A"},
-      {"lone Esc, then Esc", "\x1B", "\x1B", EscKey + EscKey},
-      {"Esc [ cut short", "\x1B[", "A", "A"},
-      {"Ctrl-Up cut short", "\x1B[1;5", "A", "A"},
-      {"End before its final", "\x1B[4", "~", X(End) + "~"},
-      {"Esc O cut short", "\x1BO", "P", "P"},
+      {"lone Esc, then a letter", "\x1B", Short, "x", EscKey + "x"},
+      {"lone Esc, then a sequence's tail", "\x1B", Short, "[A", EscKey + "[A"},
+      {"lone Esc, then Esc", "\x1B", Short, "\x1B", EscKey + EscKey},
+      {"Esc [ cut short", "\x1B[", Long, "A", "A"},
+      {"Ctrl-Up cut short", "\x1B[1;5", Long, "A", "A"},
+      {"End before its final", "\x1B[4", Long, "~", X(End) + "~"},
+      {"Esc O cut short", "\x1BO", Long, "P", "P"},
+      {"F5 cut short", "\x1B[1", Long, "5~", "5~"},
+      {"mouse report cut short", "\x1B[M", Long, "ab", "ab"},
+      {"OSC cut short", "\x1B]11;rgb:0", Long, "x", "x"},
+      {"Esc within a string cut short", "\x1B]0;t\x1B", Long, "x", "x"},
+      // A begun sequence waits for its rest, as when a line splits it.
+      {"F5 split", "\x1B[1", Short, "5~", X(F5)},
+      {"Up split after [", "\x1B[", Short, "A", X(Up)},
+      {"F1 split after O", "\x1BO", Short, "P", X(F1)},
+      {"Ctrl-Up split", "\x1B[1;", Short, "5Ax", "x"},
+      {"mouse report split", "\x1B[M ", Short, "!!x", "x"},
+      {"OSC split", "\x1B]11;rgb:00", Short, "00/0000/0000\x1B\\x", "x"},
+      {"OSC split in its ST", "\x1B]11;rgb:0000/0000/0000\x1B", Short, "\\x", "x"},
   };
   return Cases;
 }

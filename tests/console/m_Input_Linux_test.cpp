@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -149,7 +151,7 @@ TEST(KeyReader, ShouldEndASequenceWhenTheTerminalPauses) {
     PipeInput In;
     In.Write(C.Before);
     In.Reader->KeyPressed();  // reads Before
-    Sleep(2 * TKeyDecoder::EscapeWaitMs);
+    Sleep(static_cast<uint16_t>(C.GapMs));
     In.Reader->KeyPressed();  // finds nothing more: the pause
     In.Write(C.After);
     EXPECT_EQ(In.KeysToEnd(), C.Keys) << C.Name;
@@ -486,6 +488,125 @@ TEST_F(StopSignal, ShouldGetItsOldHandlerBackWhenTheLastReaderGoes) {
   struct sigaction After;
   sigaction(SIGTERM, nullptr, &After);
   EXPECT_EQ(After.sa_handler, Before.sa_handler);
+}
+
+// Clears a caught SIGWINCH or stop signal before and after a test.
+class ResizeSignal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetResizeRequest();
+    ResetStopRequest();
+  }
+  void TearDown() override {
+    ResetResizeRequest();
+    ResetStopRequest();
+  }
+};
+
+// SIGWINCH only sets the flag; whichever wait comes next runs the handler, once.
+TEST_F(ResizeSignal, ShouldRunTheResizeHandlerAtTheNextWait) {
+  struct TWaitCase {
+    const char* Name;
+    std::string Begun;  // taken in before the signal
+    std::string Input;  // written after it
+    std::function<std::string(TInputLinux&)> Wait;
+    std::string Keys;
+  };
+  const auto Pressed = [](TInputLinux& R) { return std::string(R.KeyPressed() ? "key" : ""); };
+  const auto Read = [](TInputLinux& R) {
+    const char Key = R.ReadKey();
+    return Key == 0 ? X(R.ReadKey()) : std::string(1, Key);
+  };
+  const TWaitCase Cases[] = {
+      {"KeyPressed", "", "", Pressed, ""},
+      {"WaitForKey", "", "", [](TInputLinux& R) { return std::string(R.WaitForKey(0) ? "key" : ""); }, ""},
+      {"ReadKey", "", "a", Read, "a"},
+      {"ReadKey within a sequence", "\x1B[", "A", Read, X(Up)},
+  };
+  for (const TWaitCase& C : Cases) {
+    PipeInput In;
+    int Calls = 0;
+    In.Reader->SetResizeHandler([&Calls] { return ++Calls > 0; });
+    In.Write(C.Begun);
+    In.Reader->KeyPressed();
+    In.Write(C.Input);
+    raise(SIGWINCH);
+    EXPECT_EQ(Calls, 0) << C.Name << ": the signal handler only sets a flag";
+    EXPECT_EQ(C.Wait(*In.Reader), C.Keys) << C.Name;
+    EXPECT_EQ(Calls, 1) << C.Name;
+    In.Reader->KeyPressed();
+    EXPECT_EQ(Calls, 1) << C.Name << ": once for one signal";
+    EXPECT_EQ(In.EndsReported, 0) << C.Name << ": a change of size is no end of input";
+  }
+}
+
+TEST_F(ResizeSignal, ShouldRunTheResizeHandlerWhenAskedWithoutASignal) {
+  PipeInput In;
+  int Calls = 0;
+  In.Reader->SetResizeHandler([&Calls] { return ++Calls > 0; });
+  In.Reader->RequestResizeCheck();
+  EXPECT_FALSE(In.Reader->KeyPressed());
+  EXPECT_EQ(Calls, 1);
+}
+
+// The number of bytes written to Fd and not yet read.
+int UnreadBytes(int Fd) {
+  int Count = -1;
+  ioctl(Fd, FIONREAD, &Count);
+  return Count;
+}
+
+// While the handler finds the terminal too small, nothing is read; the next
+// SIGWINCH asks again.
+TEST_F(ResizeSignal, ShouldHoldTheKeysWhileTheTerminalIsTooSmall) {
+  int Ends[2];
+  ASSERT_EQ(pipe(Ends), 0);
+  ASSERT_EQ(write(Ends[1], "ab", 2), 2);
+  {
+    TInputLinux Reader(Ends[0], TEncodingMode::CodePage437);
+    std::vector<int> UnreadAtCall;
+    Reader.SetResizeHandler([&] {
+      UnreadAtCall.push_back(UnreadBytes(Ends[0]));
+      if (UnreadAtCall.size() > 2) return true;
+      // Blocked until the wait lets it in: the wait's own next signal.
+      raise(SIGWINCH);
+      return false;
+    });
+    raise(SIGWINCH);
+    EXPECT_EQ(Reader.ReadKey(), 'a');
+    EXPECT_EQ(UnreadAtCall, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(Reader.ReadKey(), 'b');
+  }
+  close(Ends[0]);
+  close(Ends[1]);
+}
+
+TEST_F(ResizeSignal, ShouldHoldUntilLargeEnoughBeforeAnyKeyIsAskedFor) {
+  PipeInput In;
+  In.Write("a");
+  int Calls = 0;
+  In.Reader->SetResizeHandler([&Calls] {
+    if (++Calls == 1) raise(SIGWINCH);
+    return Calls > 1;
+  });
+  In.Reader->AwaitUsableScreen();
+  EXPECT_EQ(Calls, 0) << "nothing was due";
+  In.Reader->RequestResizeCheck();
+  In.Reader->AwaitUsableScreen();
+  EXPECT_EQ(Calls, 2);
+  EXPECT_EQ(In.Reader->ReadKey(), 'a');
+}
+
+TEST_F(ResizeSignal, ShouldEndTheHoldOnAStopSignal) {
+  PipeInput In;
+  In.Write("a");
+  In.Reader->SetResizeHandler([] {
+    raise(SIGTERM);
+    return false;
+  });
+  raise(SIGWINCH);
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_EQ(In.EndsReported, 1);
 }
 
 }  // namespace

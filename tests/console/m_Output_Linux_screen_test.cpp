@@ -31,12 +31,16 @@ void DrawSample(TOutputLinux& Out) {
   Out.GotoXY(33, 7);
 }
 
-void ExpectSameScreen(const TOutputLinux& A, const TOutputLinux& B) {
+void ExpectSameShadow(const TOutputLinux& A, const TOutputLinux& B) {
   for (int Y = 1; Y <= 25; ++Y)
     for (int X = 1; X <= 80; ++X) {
       ASSERT_EQ(A.GetCharAt(X, Y), B.GetCharAt(X, Y)) << X << "," << Y;
       ASSERT_EQ(A.GetAttrAt(X, Y), B.GetAttrAt(X, Y)) << X << "," << Y;
     }
+}
+
+void ExpectSameScreen(const TOutputLinux& A, const TOutputLinux& B) {
+  ExpectSameShadow(A, B);
   EXPECT_EQ(A.CursorX, B.CursorX);
   EXPECT_EQ(A.CursorY, B.CursorY);
   EXPECT_EQ(A.TextAttr, B.TextAttr);
@@ -367,6 +371,60 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   EXPECT_EQ(Out.CursorY, 4);
   Out.PaintCells(1, 26, 0x1E, "x");
   EXPECT_EQ(Rig.Stream(), "") << "row 26 is not on the screen";
+}
+
+}  // namespace
+
+namespace {
+
+// After an erase in attribute 7, every cell of the shadow goes out again,
+// as a painted image of the whole screen would; nothing the writer knows changes.
+TEST(ScreenImages, ShouldRepaintEveryCellOfTheShadowAfterAnErase) {
+  OutputRig Rig;
+  TOutputLinux& Out = Rig.Out();
+  DrawSample(Out);
+  TConsoleImageRec Image;
+  Out.CaptureImage(Image);
+  OutputRig Fresh;
+  (void)Fresh.Writes();
+  Fresh.Out().PaintImage(Image);
+  const std::string Painted = Fresh.Stream();
+
+  (void)Rig.Writes();
+  Out.RepaintScreen();
+  EXPECT_EQ(Rig.Stream(), "\x1B[0;37;40m\x1B[2J" + Painted);
+  ExpectSameScreen(Out, Fresh.Out());
+  EXPECT_EQ(Out.CursorX, 33);
+  EXPECT_EQ(Out.CursorY, 7);
+  EXPECT_EQ(Out.TextAttr, 0x2C);
+}
+
+struct NoticeCase {
+  uint16_t Cols, Rows;
+  const char* Stream;  // after the erase
+};
+
+TEST(ScreenImages, ShouldCentreANoticeOnTheTerminalsOwnSize) {
+  const NoticeCase Cases[] = {
+      {60, 20, "\x1B[10;13HQuiltrix needs 80 x 25 (now 60 x 20)"},
+      {79, 25, "\x1B[13;22HQuiltrix needs 80 x 25 (now 60 x 20)"},  // odd room: the extra column right
+      {37, 1, "\x1B[1;1HQuiltrix needs 80 x 25 (now 60 x 20)"},
+      {20, 3, "\x1B[2;1HQuiltrix needs 80 x "},  // cut to the width
+      {200, 60, "\x1B[30;83HQuiltrix needs 80 x 25 (now 60 x 20)"},  // beyond 80 x 25
+  };
+  for (const NoticeCase& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Cols << " x " << C.Rows);
+    OutputRig Rig;
+    TOutputLinux& Out = Rig.Out();
+    DrawSample(Out);
+    OutputRig Same;
+    DrawSample(Same.Out());
+    (void)Rig.Writes();
+    Out.ShowNotice("Quiltrix needs 80 x 25 (now 60 x 20)", C.Cols, C.Rows);
+    EXPECT_EQ(Rig.Stream(), std::string("\x1B[0;37;40m\x1B[2J") + C.Stream);
+    ExpectSameShadow(Out, Same.Out());  // the shadow keeps the screen to come back
+    EXPECT_EQ(Out.TextAttr, 7);
+  }
 }
 
 }  // namespace

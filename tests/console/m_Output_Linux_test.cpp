@@ -55,9 +55,10 @@ TEST(TerminalWriter, ShouldFlushAndHandTheTerminalBackAtDestroy) {
 }
 
 // Between a stop and going on the terminal is the shell's; taking it back
-// paints every cell again from the shadow, and the cursor, the attribute and
-// the cursor shape come back as they were.
-TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndPaintItAllAgainOnTakingIt) {
+// enters the alternate screen in the attribute in force and sends the cursor
+// shape again, while the shadow, the cursor and the attribute stay for the
+// repaint that follows.
+TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndTakeItAgainAsItWas) {
   const std::string Leave = "\x1B[0m\x1B(B\x1B[?1049l";
   const std::string LeaveWithShape = "\x1B[0m\x1B(B\x1B[?0c\x1B[0 q\x1B[?1049l";
   const std::string Shape = "\x1B[?112c\x07";
@@ -75,18 +76,9 @@ TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndPaintItAllAgainOnTakingIt) 
     EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[0;97;44m", WithShape ? LeaveWithShape : Leave}));
 
     Out.TakeTerminal();
-    const Writes W = Rig.Writes();
-    ASSERT_GE(W.size(), 4u);
-    std::size_t Next = 0;
-    EXPECT_EQ(W[Next++], "\x1B[?1049h\x1B(U\x1B[0;97;44m") << "into the attribute in force";
-    if (WithShape) {
-      EXPECT_EQ(W[Next++], Shape);
-    }
-    // Row 1 blank, then each row after its own cursor move; row 25 ends with "ab".
-    EXPECT_EQ(W[Next++], "\x1B[1;1H");
-    EXPECT_EQ(W[Next++], "\x1B[0;37;40m" + std::string(80, ' ') + "\x1B[2;1H");
-    ASSERT_EQ(W.size(), Next + 24);
-    EXPECT_EQ(W[Next + 23], std::string(78, ' ') + "\x1B[0;93;44mab\x1B[0;97;44m\x1B[6;5H");
+    Writes Expected{"\x1B[?1049h\x1B(U\x1B[0;97;44m"};  // into the attribute in force
+    if (WithShape) Expected.push_back(Shape);
+    EXPECT_EQ(Rig.Writes(), Expected);
     EXPECT_EQ(Out.CursorX, 5);
     EXPECT_EQ(Out.CursorY, 6);
     EXPECT_EQ(Out.TextAttr, 0x1F);

@@ -153,8 +153,8 @@ TEST(ConsoleTerminal, ShouldSendTerminalSequencesPastTheScreen) {
     void (*Send)();
     std::string Bytes;
   } const Cases[] = {
-      {"BlockCursor", BlockCursor, "\x1B[?112c\x07"},
-      {"UnderlineCursor", UnderlineCursor, "\x1B[?2c\x07"},
+      {"BlockCursor", BlockCursor, "\x1B[?112c\x1B[2 q"},
+      {"UnderlineCursor", UnderlineCursor, "\x1B[?2c\x1B[4 q"},
       {"ResetTerminal", ResetTerminal, "\x1B(U\x1B[0;37;40m"},
   };
   for (const auto& Case : Cases) {

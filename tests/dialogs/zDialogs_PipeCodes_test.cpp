@@ -110,7 +110,7 @@ TEST(PipeCodeLists, ShouldKeepTheQuotedUserRowsExactlyAndSXTheLongest) {
       {"UF", "UF - User's Date input format (MM/DD/YY, DD/MM/YY, YY/DD/MM)  "},
       {"UG", "UG - User's gender (Male or Female)Begin"},
       {"UI", "UI - User's User information fieldEnd."},
-      {"UM", "UM - User's lightbar message index setting (On of Off)"},
+      {"UM", "UM - User's lightbar message index setting (On or Off)"},
       {"SX", "SX - User's max allowed downloaded files per day for current security level"},
   };
   for (const auto& [Code, Text] : Quoted) EXPECT_EQ(Row(Code), Text) << Code;

@@ -83,4 +83,18 @@ TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {
   EXPECT_EQ(Shown[1][0].Back, 1) << "the blank keeps the cell's colours";
 }
 
+TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
+  ASSERT_TRUE(WriteFonts(*this));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(Type("h"));
+  ASSERT_TRUE(WaitFor("Fontorium v1.1"));
+  const TScreen S = Screen();
+  EXPECT_TRUE(S.Contains("ESC : Quit")) << S.Text();
+  EXPECT_TRUE(S.Contains("C   : Substitute Color in X,Y Position")) << S.Text();
+}
+
 }  // namespace

@@ -103,6 +103,37 @@ TEST_F(Harness, ShouldStartInItsOwnDirectoryWithAUtf8Locale) {
   EXPECT_FALSE(Screen().CursorVisible());
 }
 
+TEST_F(Harness, ShouldStartInTheSizeGivenAndResizeTheTerminalLater) {
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(StartFake());
+  ASSERT_TRUE(WaitFor("Ready"));
+  EXPECT_TRUE(Screen().Contains("size=60x20")) << Screen().Text();
+  ASSERT_TRUE(Resize(100, 30));
+  ASSERT_TRUE(Type("s"));
+  ASSERT_TRUE(WaitFor("size now=100x30"));
+}
+
+TEST(VirtualTerminal, ShouldKeepToItsSizeAfterAResize) {
+  TVirtualTerminal Term;
+  Term.Resize(60, 20);
+  Term.Write("[30;70Hx[1;1Hy");
+  TScreen S = Term.Screen();
+  EXPECT_EQ(S.CharAt(60, 20), 'x') << "the cursor move is kept to the terminal\n" << S.Text();
+  EXPECT_EQ(S.CharAt(61, 20), ' ') << "a cell the terminal does not have";
+  EXPECT_EQ(S.CharAt(1, 21), ' ');
+  Term.Resize(80, 25);
+  Term.Write("[25;80Hz");
+  EXPECT_EQ(Term.Screen().CharAt(80, 25), 'z');
+}
+
+TEST_F(Harness, ShouldTypeThePiecesOfAKeyApart) {
+  ASSERT_TRUE(StartFake());
+  ASSERT_TRUE(WaitFor("Ready"));
+  ASSERT_TRUE(TypeSplit({"\x1B[1", "5~"}, std::chrono::milliseconds(50)));
+  // The program read the pieces one at a time: the last read held the tail.
+  EXPECT_EQ(Screen().Rows(6, 6), "Keys: 35 7E") << Screen().Text();
+}
+
 TEST(HarnessSession, ShouldRemoveItsDirectoryWithTheFilesInIt) {
   std::string Dir;
   {

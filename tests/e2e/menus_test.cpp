@@ -105,7 +105,7 @@ const TPullDown PullDowns[] = {
      {{3, " Normal Font      "}, {4, " Elite Mode       "}, {5, " TheDraw Font     "},
       {6, " Fade FX          "}, {7, " Case FX          "}, {9, " TheDraw Font Gal."},
       {10, " Create Empty TDF "}, {11, " Edit Fade FX     "}, {12, " Edit Case FX     "}},
-     {"Select Norma Font", "Select Elite Write Mode", "Write With TDF Font", "Use FadeFX Write Mode",
+     {"Select Normal Font", "Select Elite Write Mode", "Write With TDF Font", "Use FadeFX Write Mode",
       "Use CaseFX Write Mode", "TheDraw Font Gallery and Other Font Tools", "Create an Empty TDF File",
       "Customize FadeFX Formats", "Customize CaseFX Formats"}},
     {" Tools ", 38, 37, 2, 51, 11,
@@ -120,8 +120,8 @@ const TPullDown PullDowns[] = {
       {9, " Block Cursor        "}, {10, " Underl.Cursor       "}},
      {"Edit TAB Spaces", "Save File up to Cursor Position", "Change PGUP/PGDOWN Keys Behavior",
       "Select Char for Transparency", "Select Color for Transparency",
-      "Select Char/Color Under Cursor for Transparency", "Use Block Style Cursor (Windows only)",
-      "Use Underlying Style Cursor (Windows Only)"}},
+      "Select Char/Color Under Cursor for Transparency", "Make the Terminal's Cursor a Block",
+      "Make the Terminal's Cursor an Underline"}},
     {" Help ", 58, 57, 2, 70, 5, {{3, " About      "}, {4, " Help       "}},
      {"About Quiltrix", "Key Shortcuts and other..."}},
 };
@@ -318,6 +318,7 @@ TEST_F(Menus, ShouldCloseTheHelpScreenOnAnyKeyWithNothingTyped) {
     ASSERT_TRUE(Alt('h'));
     ASSERT_TRUE(WaitFor("Press A key to continue..."));
     EXPECT_TRUE(Screen().Contains("Show/Hide StatusBar"));
+    EXPECT_TRUE(Screen().Contains("Use color under cursor"));
     ASSERT_TRUE(Key(K));
     const TScreen S = Screen();
     EXPECT_EQ(S.Rows(1, 24), "ok" + std::string(23, '\n')) << S.Text();
@@ -344,6 +345,65 @@ TEST_F(Menus, ShouldEndThroughFileExitWhenTheUserConfirms) {
   ASSERT_TRUE(Type(" "));  // from No to Yes
   ASSERT_TRUE(Key(Enter));
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+// With ten layers the status bar reaches column 80; the help line covers it.
+TEST_F(Menus, ShouldClearTheHelpLineToTheLastColumn) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("la\r"));
+  for (int Layer = 3; Layer <= 10; ++Layer) {
+    ASSERT_TRUE(Key(Esc));  // the Layer pull-down again
+    ASSERT_TRUE(Type("a\r"));
+  }
+  ASSERT_TRUE(Alt('j'));
+  ASSERT_TRUE(Type("\x7F" "10\r"));
+  TScreen S = Screen();
+  ASSERT_TRUE(ShowsLayer(S, 10, 10)) << S.Text();
+  ASSERT_EQ(S.CharAt(80, 25), '1') << "the cursor row's last digit\n" << S.Text();
+  ASSERT_TRUE(Key(Esc));
+  S = Screen();
+  EXPECT_EQ(S.Rows(25, 25), "\xB2\xB1\xB0" + Bar + "Add New Layer") << S.Text();
+  EXPECT_EQ(int(S.AttrAt(80, 25)), 15);
+}
+
+// The cursor shapes go out in the form xterm-like terminals take, without a bell.
+TEST_F(Menus, ShouldSetTheCursorShapeFromTheOptionsWithoutABell) {
+  using TShape = TScreen::TCursorShape;
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("ok"));
+  const int Bells = Screen().Bells();
+  const struct {
+    const char* Item;
+    TShape Shape;
+  } Cases[] = {{"u", TShape::Underline}, {"b", TShape::Block}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Item);
+    ASSERT_TRUE(Key(Esc));
+    ASSERT_TRUE(Type("o"));
+    ASSERT_TRUE(Type(C.Item));
+    const TScreen S = Screen();
+    EXPECT_EQ(S.CursorShape(), C.Shape);
+    EXPECT_EQ(S.Bells(), Bells);
+    EXPECT_EQ(S.Rows(1, 24), "ok" + std::string(23, '\n')) << S.Text();
+    EXPECT_EQ(At(S), "(3, 1)");
+  }
+}
+
+// Alt-R off takes the crosshair away at once, before any other key.
+TEST_F(Menus, ShouldTakeTheCrosshairAwayWithAltR) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("picture"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Alt('r'));
+  ASSERT_TRUE(Key(Right));
+  TScreen S = Screen();
+  ASSERT_EQ(S.CharAt(2, 2), Ch(196)) << S.Text();
+  ASSERT_EQ(S.CharAt(9, 1), Ch(179)) << S.Text();
+  ASSERT_TRUE(Alt('r'));
+  S = Screen();
+  EXPECT_EQ(S.Rows(1, 24), "picture" + std::string(23, '\n')) << S.Text();
+  EXPECT_EQ(At(S), "(9, 2)");
 }
 
 }  // namespace

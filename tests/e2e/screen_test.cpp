@@ -106,6 +106,30 @@ TEST(VirtualTerminal, ShouldTrackTheCursor) {
   EXPECT_FALSE(S.CursorVisible());
 }
 
+TEST(VirtualTerminal, ShouldTrackTheCursorShapeAndCountBells) {
+  using TShape = TScreen::TCursorShape;
+  TVirtualTerminal Term;
+  EXPECT_EQ(Term.Screen().CursorShape(), TShape::Block);
+  const struct {
+    const char* Sent;
+    TShape Shape;
+    int Bells;
+  } Cases[] = {
+      {"\x1B[4 q", TShape::Underline, 0},  // DECSCUSR
+      {"\x1B[6 q", TShape::Bar, 0},
+      {"\x1B[2 q", TShape::Block, 0},
+      {"\x1B[?2c", TShape::Block, 0},  // the Linux console's form changes nothing here
+      {"\x07", TShape::Block, 1},
+      {"\x1B[3 q\x07", TShape::Underline, 2},
+  };
+  for (const auto& C : Cases) {
+    Term.Write(C.Sent);
+    TScreen S = Term.Screen();
+    EXPECT_EQ(S.CursorShape(), C.Shape) << "after " << C.Sent + 1;
+    EXPECT_EQ(S.Bells(), C.Bells) << "after " << C.Sent + 1;
+  }
+}
+
 TEST(VirtualTerminal, ShouldDecodeUtf8SplitAnywhere) {
   TVirtualTerminal Term;
   const std::string Bytes = "\u2554\x1B[1;31m\u2591";

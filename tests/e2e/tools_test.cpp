@@ -131,4 +131,18 @@ TEST_F(Tools, ShouldWriteTheMysticColourCodeChosenAtTheCursor) {
   for (int X = 3; X <= 5; ++X) EXPECT_EQ(int(S.AttrAt(X, 3)), 7) << "column " << X;
 }
 
+TEST_F(Tools, ShouldListTheUserCodesWithTheirHelp) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("t"));
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(WaitFor("Mystic Codes"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Enter));  // User Related
+  ASSERT_TRUE(WaitFor("Mystic User Commands"));
+  ASSERT_TRUE(Key(End));
+  EXPECT_TRUE(Screen().Contains("UM - User's lightbar message index setting (On or Off)")) << Screen().Text();
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ TEST(ShowHelp, ShouldShowTheLogoAndTheKeysInTwoColumns) {
                  {9, Placed({{4, "Alt" + Dot + "C"}, {10, "Change character set"}, {44, "Alt" + Dot + "P"}})},
                  {11, Placed({{4, "Alt" + Dot + "E"}, {44, "Alt" + Dot + "R"}, {50, "Show/Hide Ruler"}})},
                  {14, Placed({{4, "Alt" + Dot + "H"}, {10, "Help"}, {44, "Alt" + Dot + "U"},
-                              {50, "Use color under curs"}})},
+                              {50, "Use color under cursor"}})},
                  {19, Placed({{4, "Alt" + Dot + "M"}, {10, "Remove Line"}, {44, "Alt" + Dot + "Z"},
                               {50, "Show/Hide StatusBar"}})},
                  // The longer label moves its text one column on.

@@ -54,6 +54,20 @@ TEST_F(MenuKeysLoop, ShouldDrawTheRulerAfterExtendedKeysWhileItIsOn) {
   EXPECT_EQ(EditorRig::LayerCell(11, 2).Ch, ' ') << "only on the screen";
 }
 
+TEST_F(MenuKeysLoop, ShouldPaintTheLayerOverTheCrosshairWhenTheRulerGoesOff) {
+  LayerWriteStr(1, 10, 0x1E, "row ten");
+  LayerWriteStr(10, 3, 0x1E, "column");
+  EditorRig::GoTo(10, 10);
+  Rig.Keys(keys::Alt('r'));
+  EXPECT_EQ(EditorRig::ScreenCell(2, 10).Ch, '\xC4');
+  Rig.Keys(keys::Alt('r'));
+  EXPECT_EQ(EditorRig::ScreenText(1, 10, 8), "row ten ");
+  EXPECT_EQ(EditorRig::ScreenCell(2, 10).Attr, 0x1E);
+  EXPECT_EQ(EditorRig::ScreenText(10, 3, 6), "column");
+  EXPECT_EQ(EditorRig::ScreenCell(10, 2).Ch, ' ');
+  EXPECT_EQ(EditorRig::Cursor(), "(10, 10)");
+}
+
 TEST_F(MenuKeysLoop, ShouldOpenTheMenusOnEscAndComeBackToTheCursor) {
   EditorRig::GoTo(7, 3);
   // Esc before a letter would be Alt and the letter: Enter opens File.

@@ -24,11 +24,10 @@ TEST(MenuHelpLine, ShouldWriteTheShadesAndTheHelpTextAsItIsSpelt) {
   MenuForm->AddNone('B', " B ", 2, 4, 5, "a|CL|08b");
   MenuForm->Current = 2;
   MenuHelpLine();
-  // Column 4 and column 80 keep what they held.
-  EXPECT_EQ(Screen.Chars(25, 1, 80),
-            Glyphs("\xB2\xB1\xB0x" "a|CL|08b" + std::string(75 - 8, ' ') + "x"));
+  // Column 4 keeps what it held; the text is padded to column 80.
+  EXPECT_EQ(Screen.Chars(25, 1, 80), Glyphs("\xB2\xB1\xB0x" "a|CL|08b" + std::string(76 - 8, ' ')));
   const TLegend Colours = {{'d', 8}, {'W', 15}, {'x', 0x1E}};
-  EXPECT_EQ(Screen.Attrs(25, 1, 80, Colours), "ddd" + std::string(1, 'x') + std::string(75, 'W') + "x");
+  EXPECT_EQ(Screen.Attrs(25, 1, 80, Colours), "ddd" + std::string(1, 'x') + std::string(76, 'W'));
   EXPECT_EQ(Screen.Chars(1, 1, 80), std::string(80, 'x')) << "nothing else is drawn";
 }
 

@@ -137,7 +137,7 @@ const PullDownCase PullDownCases[] = {
       {6, " Fade FX          "}, {7, " Case FX          "}, {8, " ====---------===="},
       {9, " TheDraw Font Gal."}, {10, " Create Empty TDF "}, {11, " Edit Fade FX     "},
       {12, " Edit Case FX     "}},
-     "Select Norma Font"},
+     "Select Normal Font"},
     {"t", 37, 2, 51, 11, " Tools ", 38, 38,
      {{3, " Pick Color  "}, {4, " ASCII Table "}, {5, " Charset     "}, {6, " Draw Mode   "},
       {7, " Global      "}, {8, " GameBoy Exp."}, {9, " NES Export  "}, {10, " Mystic Codes"}},

@@ -155,7 +155,7 @@ TEST_F(WorkshopTest, ShouldShowTheHelpScreenUntilAKey) {
       "Y   : Change Y Position of Text",
       "P   : Color Palette",
       "R   : Recolor Font",
-      "C   : Substitude Color in X,Y Position",
+      "C   : Substitute Color in X,Y Position",
   };
   for (std::size_t I = 0; I < Lines.size(); ++I)
     EXPECT_EQ(Row(static_cast<int>(4 + I)), "  " + PadRight(Lines[I], 78));

@@ -1,6 +1,7 @@
 // A stand-in for a full-screen program, to prove the end-to-end harness:
 // it draws known glyphs in known colours, reports its surroundings, shows
-// the bytes of every key it reads, and ends on "q" with exit code 3.
+// the bytes of every key it reads (and the terminal's size now on "s"), and
+// ends on "q" with exit code 3.
 //
 // The first argument picks a behaviour:
 //   (none)      as above, restoring the terminal settings before it ends
@@ -50,6 +51,12 @@ std::string EnvOrUnset(const char* Name) {
   return Value ? Value : "<unset>";
 }
 
+std::string SizeNow() {
+  winsize Size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &Size);
+  return std::to_string(Size.ws_col) + "x" + std::to_string(Size.ws_row);
+}
+
 // Rows 1-4: glyphs and colours; rows 8-10: the program's surroundings.
 void DrawTestCard() {
   Put("\x1B[?1049h\x1B[0m\x1B[2J\x1B[?25l");
@@ -64,16 +71,13 @@ void DrawTestCard() {
   Put(At(1, 4) + "\x1B[0;1;5;33;44mB\x1B[0;90;40mG\x1B[0;39;49mD"
       "\x1B[0;7mR\x1B[0;4mU\x1B[0;38;5;200mX\x1B[0;101mK\x1B[0m\u20AC");
 
-  winsize Size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &Size);
   char Cwd[4096] = "";
   if (getcwd(Cwd, sizeof Cwd) == nullptr) std::strcpy(Cwd, "<unknown>");
   std::string Greeting = "<none>";
   std::ifstream In("greeting.txt");
   if (In) std::getline(In, Greeting);
   Put("\x1B[0m" + At(1, 8) + "LANG=" + EnvOrUnset("LANG") + " LC_ALL=" + EnvOrUnset("LC_ALL") +
-      " TERM=" + EnvOrUnset("TERM") + " size=" + std::to_string(Size.ws_col) + "x" +
-      std::to_string(Size.ws_row));
+      " TERM=" + EnvOrUnset("TERM") + " size=" + SizeNow());
   Put(At(1, 9) + "greeting=" + Greeting);
   Put(At(1, 10) + "cwd=" + Cwd);
   Put(At(1, 5) + "Ready" + At(20, 12));
@@ -99,6 +103,7 @@ int Echo(bool Restore) {
     auto Len = static_cast<std::size_t>(Got);
     Put(At(1, 6) + "\x1B[2KKeys: " + Hex(Buffer, Len) + At(20, 12));
     if (Len == 1 && Buffer[0] == 'w' && WriteBytesFile()) Put(At(1, 7) + "Written" + At(20, 12));
+    if (Len == 1 && Buffer[0] == 's') Put(At(1, 7) + "\x1B[2Ksize now=" + SizeNow() + At(20, 12));
     if (Len == 1 && Buffer[0] == 'q') break;
   }
   Put("\x1B[?25h\x1B[?1049l");

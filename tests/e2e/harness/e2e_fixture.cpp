@@ -2,8 +2,9 @@
 
 namespace e2e {
 
-// Both paths come from the build.
+// The paths come from the build.
 const char* QuiltrixBinary() { return QUILTRIX_BINARY; }
+const char* SourceDir() { return QUILTRIX_SOURCE_DIR; }
 const char* FakeTerminalAppBinary() { return E2E_FAKE_APP; }
 
 }  // namespace e2e

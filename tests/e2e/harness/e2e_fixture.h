@@ -12,6 +12,8 @@ namespace e2e {
 // The programs under test, as built with the tests.
 const char* QuiltrixBinary();
 const char* FakeTerminalAppBinary();
+// The source tree, for its scripts.
+const char* SourceDir();
 
 class TE2eTest : public testing::Test, public TPtySession {
  protected:

@@ -143,9 +143,19 @@ std::string TScreen::Text() const {
 
 struct TScreenCallbacks {
   static int SetTermProp(VTermProp Prop, VTermValue* Val, void* User) {
-    if (Prop == VTERM_PROP_CURSORVISIBLE) {
-      static_cast<TVirtualTerminal*>(User)->CursorVisible = Val->boolean != 0;
+    auto* Term = static_cast<TVirtualTerminal*>(User);
+    if (Prop == VTERM_PROP_CURSORVISIBLE) Term->CursorVisible = Val->boolean != 0;
+    if (Prop == VTERM_PROP_CURSORSHAPE) {
+      switch (Val->number) {
+        case VTERM_PROP_CURSORSHAPE_UNDERLINE: Term->CursorShape = TScreen::TCursorShape::Underline; break;
+        case VTERM_PROP_CURSORSHAPE_BAR_LEFT: Term->CursorShape = TScreen::TCursorShape::Bar; break;
+        default: Term->CursorShape = TScreen::TCursorShape::Block; break;
+      }
     }
+    return 1;
+  }
+  static int Bell(void* User) {
+    ++static_cast<TVirtualTerminal*>(User)->Bells;
     return 1;
   }
 };
@@ -157,7 +167,7 @@ const VTermScreenCallbacks ScreenCallbacks = {
     nullptr,                         // moverect
     nullptr,                         // movecursor
     TScreenCallbacks::SetTermProp,   // settermprop
-    nullptr,                         // bell
+    TScreenCallbacks::Bell,          // bell
     nullptr,                         // resize
     nullptr,                         // sb_pushline
     nullptr,                         // sb_popline
@@ -224,6 +234,8 @@ void TVirtualTerminal::Write(std::string_view Bytes) {
   vterm_input_write(Term.get(), Text.data(), Whole);
 }
 
+void TVirtualTerminal::Resize(int Cols, int Rows) { vterm_set_size(Term.get(), Rows, Cols); }
+
 TScreen TVirtualTerminal::Screen() const {
   TScreen Out;
   VTermScreen* Scr = vterm_obtain_screen(Term.get());
@@ -238,6 +250,8 @@ TScreen TVirtualTerminal::Screen() const {
   Out.CurX = ColumnOf(Cursor);
   Out.CurY = RowOf(Cursor);
   Out.CurVisible = CursorVisible;
+  Out.CurShape = CursorShape;
+  Out.BellCount = Bells;
   return Out;
 }
 

@@ -48,6 +48,10 @@ class TScreen {
   int CursorX() const { return CurX; }
   int CursorY() const { return CurY; }
   bool CursorVisible() const { return CurVisible; }
+  enum class TCursorShape { Block, Underline, Bar };
+  TCursorShape CursorShape() const { return CurShape; }
+  // The bells the terminal has rung since it was made.
+  int Bells() const { return BellCount; }
 
   // Whether Text (code page 437 bytes) stands anywhere within one row.
   bool Contains(std::string_view Text) const;
@@ -63,9 +67,12 @@ class TScreen {
   int CurX = 1;
   int CurY = 1;
   bool CurVisible = true;
+  TCursorShape CurShape = TCursorShape::Block;
+  int BellCount = 0;
 };
 
-// An 80 x 25 UTF-8 xterm-like terminal emulator with the alternate screen.
+// A UTF-8 xterm-like terminal emulator with the alternate screen, 80 x 25
+// unless resized.
 class TVirtualTerminal {
  public:
   // Reply receives what the terminal answers to queries (cursor position
@@ -79,7 +86,11 @@ class TVirtualTerminal {
   void Write(std::string_view Bytes);
   // UTF-8 (the default), or bytes taken one by one, 128-159 as C1 controls.
   void SetUtf8(bool On);
+  // The screen holds the 80 x 25 cells from the top left; those the
+  // terminal does not have, when it is smaller, read as blanks.
   TScreen Screen() const;
+  // The terminal takes a new size, as a window does when it is dragged.
+  void Resize(int Cols, int Rows);
 
  private:
   struct TVTermDeleter {
@@ -90,6 +101,8 @@ class TVirtualTerminal {
   std::unique_ptr<VTerm, TVTermDeleter> Term;
   std::function<void(std::string_view)> Reply;
   bool CursorVisible = true;
+  TScreen::TCursorShape CursorShape = TScreen::TCursorShape::Block;
+  int Bells = 0;
   bool Utf8 = true;
   // The start of a UTF-8 character whose last bytes have not come yet:
   // libvterm would show a split character as a replacement glyph.

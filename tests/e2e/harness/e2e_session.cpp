@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -180,8 +181,8 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
   int Go[2];
   if (pipe2(Go, O_CLOEXEC) != 0) return Fail(Where, "pipe2 failed");
   winsize Size{};
-  Size.ws_row = ScreenHeight;
-  Size.ws_col = ScreenWidth;
+  Size.ws_row = static_cast<unsigned short>(Rows);
+  Size.ws_col = static_cast<unsigned short>(Cols);
   Pid = forkpty(&Master, nullptr, nullptr, &Size);
   if (Pid == 0) {
     // Child: only async-signal-safe calls from here on.
@@ -245,6 +246,38 @@ bool TPtySession::Key(TKeyName Name, TWhere Where) { return Type(KeyBytes(Name),
 bool TPtySession::Alt(char C, TWhere Where) { return Type(AltBytes(C), Where); }
 
 bool TPtySession::Ctrl(char Letter, TWhere Where) { return Type(CtrlBytes(Letter), Where); }
+
+bool TPtySession::TypeSplit(const std::vector<std::string>& Pieces, milliseconds Gap,
+                            TWhere Where) {
+  bool First = true;
+  for (const std::string& Piece : Pieces) {
+    if (!First) {
+      // Reading on meanwhile, so the program is never held up by its output.
+      const auto PieceDue = TClock::now() + Gap;
+      while (TClock::now() < PieceDue && PumpFor(Until(PieceDue)) != TPump::Ended) {
+      }
+    }
+    First = false;
+    if (!WriteAll(Piece, Where)) return false;
+  }
+  return Settle(Where);
+}
+
+bool TPtySession::Resize(int NewCols, int NewRows, TWhere Where) {
+  if (Broken) return false;
+  Cols = NewCols;
+  Rows = NewRows;
+  Terminal.Resize(Cols, Rows);
+  if (Pid < 0) return true;
+  if (Master < 0 || OutputEnded) return Fail(Where, "the program's terminal is closed");
+  winsize Size{};
+  Size.ws_row = static_cast<unsigned short>(Rows);
+  Size.ws_col = static_cast<unsigned short>(Cols);
+  // The kernel sends SIGWINCH to the program.
+  if (ioctl(Master, TIOCSWINSZ, &Size) != 0)
+    return Fail(Where, std::string("cannot resize: ") + std::strerror(errno));
+  return Settle(Where);
+}
 
 bool TPtySession::Settle(TWhere Where) {
   if (Broken) return false;

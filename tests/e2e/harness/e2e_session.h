@@ -1,4 +1,4 @@
-// A program running in an 80 x 25 pseudo-terminal, in a fresh temporary
+// A program running in a pseudo-terminal (80 x 25 unless resized), in a fresh temporary
 // working directory, with its output shown on a virtual terminal.
 //
 // Every wait has a time-out. A wait that runs out, or that finds the
@@ -86,6 +86,15 @@ class TPtySession {
   bool Key(TKeyName Name, TWhere Where = TWhere::current());
   bool Alt(char C, TWhere Where = TWhere::current());
   bool Ctrl(char Letter, TWhere Where = TWhere::current());
+  // Sends the pieces one by one, Gap apart, as a slow line delivers a key's
+  // bytes, then waits until the output is quiet.
+  bool TypeSplit(const std::vector<std::string>& Pieces, std::chrono::milliseconds Gap,
+                 TWhere Where = TWhere::current());
+
+  // Gives the terminal a new size, Cols x Rows: before StartProgram, the size
+  // the program starts in; afterwards, a resize that the program learns of
+  // by SIGWINCH, after which the output is waited for until it is quiet.
+  bool Resize(int Cols, int Rows, TWhere Where = TWhere::current());
 
   // Waits until nothing has been written for QuietTime.
   bool Settle(TWhere Where = TWhere::current());
@@ -137,6 +146,8 @@ class TPtySession {
   bool OutputEnded = false;
   bool Broken = false;
   termios StartSettings{};
+  int Cols = ScreenWidth;
+  int Rows = ScreenHeight;
   std::chrono::milliseconds Timeout{10000};
 };
 

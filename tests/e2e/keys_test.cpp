@@ -1,0 +1,51 @@
+// The quiltrix binary reading keys as a slow line delivers them: a key's
+// sequence in pieces, and replies of the terminal that nobody asked for,
+// which must neither type into the picture nor open the menu.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+#include <string>
+
+#include "e2e_fixture.h"
+#include "screen_text.h"
+
+using namespace e2e;
+
+namespace {
+
+using Keys = TE2eTest;
+using std::chrono::milliseconds;
+
+struct TArrival {
+  const char* Name;
+  std::vector<std::string> Pieces;
+  milliseconds Gap;
+  std::string Typed;  // what stands in the picture afterwards
+};
+
+TEST_F(Keys, ShouldReadKeysSplitInTransitAndIgnoreUnaskedReplies) {
+  const TArrival Cases[] = {
+      // F5 and F1 type the fifth and first character of the current set.
+      {"F5 in two pieces", {"\x1B[1", "5~"}, milliseconds(30), std::string(1, BlockSet[4])},
+      {"F1 in two pieces", {"\x1BO", "P"}, milliseconds(30), std::string(1, BlockSet[0])},
+      {"a colour reply", {"\x1B]11;rgb:0000/0000/0000\x1B\\"}, milliseconds(0), ""},
+      {"a colour reply in pieces", {"\x1B]11;rgb:00", "00/0000/0000\x07"}, milliseconds(30), ""},
+      {"a DCS reply", {"\x1BP1$r0m\x1B\\"}, milliseconds(0), ""},
+      {"an X10 mouse report", {"\x1B[M !!"}, milliseconds(0), ""},
+      {"an X10 mouse report in pieces", {"\x1B[M", " !!"}, milliseconds(30), ""},
+  };
+  ASSERT_TRUE(Start());
+  std::string Picture;
+  for (const TArrival& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ASSERT_TRUE(TypeSplit(C.Pieces, C.Gap));
+    ASSERT_TRUE(Type("."));
+    Picture += C.Typed + ".";
+    const TScreen S = Screen();
+    EXPECT_EQ(S.Rows(1, 2), Picture + "\n") << S.Text();
+    EXPECT_NE(S.Row(25).find("Ins:"), std::string::npos) << "no menu opened\n" << S.Text();
+  }
+}
+
+}  // namespace
