@@ -296,6 +296,28 @@ TEST_F(Menus, ShouldDrawJoinedLinesInLineModeChosenWithAltD) {
       << S.Text();
 }
 
+// Down 3, right 8, down 3, left 8, up 3: the line closes onto the box's
+// first corner, which turns into a tee as the cursor reaches it.
+TEST_F(Menus, ShouldJoinALineClosedOntoItsFirstCornerInLineMode) {
+  ASSERT_TRUE(WriteFile("quiltrix.ini", "[Various]\nSelCharSet=1\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('d'));
+  ASSERT_TRUE(WaitFor("Line"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Enter));
+  const std::pair<TKeyName, int> Legs[] = {{Down, 3}, {Right, 8}, {Down, 3}, {Left, 8}, {Up, 3}};
+  for (const auto& [K, Count] : Legs)
+    for (int I = 0; I < Count; ++I) ASSERT_TRUE(Key(K));
+  const TScreen S = Screen();
+  EXPECT_EQ(At(S), "(1, 4)");
+  EXPECT_EQ(S.Rows(2, 7), std::string() + Ch(179) + "\n" + Ch(179) + "\n" + Ch(195) +
+                              std::string(7, Ch(196)) + Ch(191) + "\n" + Ch(179) + "       " +
+                              Ch(179) + "\n" + Ch(179) + "       " + Ch(179) + "\n" + Ch(192) +
+                              std::string(7, Ch(196)) + Ch(217))
+      << S.Text();
+}
+
 TEST_F(Menus, ShouldTypeInTheColourPickedWithAltA) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Alt('a'));
