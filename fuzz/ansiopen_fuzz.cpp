@@ -9,21 +9,11 @@
 
 #include "fuzz_console.h"
 #include "fuzz_file.h"
+#include "fuzz_layers.h"
 #include "quiltrix_files.h"
 #include "quiltrix_state.h"
-#include "zBlock_LayerRec.h"
-
-namespace {
 
 using namespace quiltrix;
-
-bool SafeToPaint(const m_Types::TConsoleImageRec& Image, const zBlock::TLayerRec& Layer) {
-  return Image.X1 == 1 && Image.X2 == 80 && Image.Y1 == 1 && Image.Y2 == 25 &&
-         Image.CursorX >= 1 && Image.CursorX <= 81 && Image.CursorY >= 1 && Image.CursorY <= 25 &&
-         Layer.Name[0] <= zBlock::LayerNameMax;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   if (Size == 0) return 0;
@@ -40,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const TLoadResult Result = LoadAnsiFile(Name, Sauce);
   if (LayerCount < 1 || LayerCount > MaxLayers || CurLayer < 1 || CurLayer > LayerCount) std::abort();
   for (int K = 1; K <= LayerCount; ++K)
-    if (!SafeToPaint(LayerImages[K], LayerRecs[K])) std::abort();
+    if (!fuzz_layers::SafeToPaint(LayerImages[K], LayerRecs[K])) std::abort();
   if (Result == TLoadResult::TooTall &&
       (LayerCount != 1 || std::memcmp(&LayerImages[1], &Before, sizeof Before) != 0))
     std::abort();
