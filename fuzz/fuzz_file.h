@@ -59,8 +59,10 @@ class TInWorkDir {
  private:
   struct TDir {
     TDir() {
-      char Template[] = "/tmp/quiltrix-fuzz-XXXXXX";
-      if (mkdtemp(Template) == nullptr) std::abort();
+      // In memory where the system offers it: saves rewrite their files.
+      std::string Template = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+      Template += "/quiltrix-fuzz-XXXXXX";
+      if (mkdtemp(Template.data()) == nullptr) std::abort();
       Name = Template;
     }
     ~TDir() {

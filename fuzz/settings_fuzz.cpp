@@ -24,11 +24,23 @@ void WriteSettingsFile(const uint8_t* Data, std::size_t Size) {
   fuzz_file::TInWorkDir::Put(SettingsFileName, Data, Size);
 }
 
+// What the file keeps of a text value: its line breaks are dropped when it
+// is written, and blanks around it when it is read.
+std::string Kept(const std::string& Value) {
+  std::string Text;
+  for (char Ch : Value)
+    if (Ch != '\r' && Ch != '\n') Text += Ch;
+  const std::size_t First = Text.find_first_not_of(" \t");
+  if (First == std::string::npos) return "";
+  return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+// B was read from the file that A was written to.
 bool SameSettings(const TSettings& A, const TGrChar& GA, const TSettings& B, const TGrChar& GB) {
-  return A.Title == B.Title && A.Artist == B.Artist && A.Group == B.Group &&
+  return Kept(A.Title) == B.Title && Kept(A.Artist) == B.Artist && Kept(A.Group) == B.Group &&
          A.UseSauce == B.UseSauce && A.PgKeys == B.PgKeys && A.CharSet == B.CharSet &&
-         A.TransChar == B.TransChar && A.TransAttr == B.TransAttr && A.TabRuler == B.TabRuler &&
-         GA.Tabs == GB.Tabs && GA.CharSet == GB.CharSet;
+         A.TransChar == B.TransChar && A.TransAttr == B.TransAttr &&
+         Kept(A.TabRuler) == B.TabRuler && GA.Tabs == GB.Tabs && GA.CharSet == GB.CharSet;
 }
 
 void CheckSettings() {
