@@ -15,13 +15,14 @@ namespace zFileIO {
 
 // The platform's file layer
 
-// I/O results. Only 0, 5 and 100 are told apart by the routines below;
+// I/O results. Only 0, 32 and 100 are told apart by the routines below;
 // the others name the common failures.
 constexpr int32_t IOSuccess = 0;
 constexpr int32_t IOOtherError = 1;      // any failure not named here
 constexpr int32_t IOFileNotFound = 2;    // ENOENT, or the path is no regular file
 constexpr int32_t IOPathNotFound = 3;    // ENOTDIR, ENAMETOOLONG, ELOOP
-constexpr int32_t IOAccessRefused = 5;   // EACCES, EPERM: the retried result
+constexpr int32_t IOAccessRefused = 5;   // EACCES, EPERM: the permission is not there
+constexpr int32_t IOFileBusy = 32;       // EAGAIN, EBUSY, ETXTBSY: the retried result
 constexpr int32_t IOShortRead = 100;     // fewer records read than asked for
 constexpr int32_t IOWriteFailed = 101;   // ENOSPC, EFBIG, EDQUOT, a short write
 constexpr int32_t IOFileNotOpen = 103;   // the File is not open
@@ -56,7 +57,7 @@ bool OpenExisting(File& F, uint16_t RecSize);
 // Creates F, emptying an existing file, for reading and writing.
 bool CreateFile(File& F, uint16_t RecSize);
 bool CloseFile(File& F);
-bool MoveToRecord(File& F, int32_t Pos);
+bool MoveToRecord(File& F, int64_t Pos);
 // Reads up to Size records; a short read is no failure (Count tells).
 bool ReadRecords(File& F, void* Buf, int32_t Size, int32_t& Count);
 // Reads exactly Size records; fewer fail with IOShortRead.
@@ -64,9 +65,10 @@ bool ReadRecords(File& F, void* Buf, int32_t Size);
 // Writes Size records; False unless all of them were written.
 bool WriteRecords(File& F, const void* Buf, int32_t Size, int32_t& Count);
 // The current record, the size in records, and whether the position has
-// reached the end; 0 (or True) when F is not open.
-int32_t FileRecordPos(File& F);
-int32_t FileRecordCount(File& F);
+// reached the end; 0 (or True) when F is not open. Positions and sizes are
+// 64-bit: a file may be larger than 2 GiB.
+int64_t FileRecordPos(File& F);
+int64_t FileRecordCount(File& F);
 bool FileAtEnd(File& F);
 
 // Opening, reading and writing
@@ -77,10 +79,12 @@ extern int32_t FileIOResult;
 // FileMode 2 and both results 0, as at start-up.
 void ResetFileIOState();
 
-// Retried: up to 20 attempts while the result is IOAccessRefused, each
-// such attempt followed by a 100 ms pause.
+// Retried: up to 20 attempts while the result is IOFileBusy (another
+// process holds a lease or a lock on the file for now), each such attempt
+// followed by a 100 ms pause. A refused permission does not pass within
+// seconds: it ends the first attempt.
 bool ResetFile(File& F, uint16_t RecSize, uint8_t Mode);
-bool SeekFile(File& F, int32_t Pos);
+bool SeekFile(File& F, int64_t Pos);
 // False at the end of the file (IOResult 100) or on any other failure.
 bool ReadOneRecord(File& F, void* Buf);
 
@@ -94,6 +98,8 @@ void FileIOSleep(uint16_t MS);
 
 // Path strings (no file-system access)
 
+// Path with "/" appended unless it ends in one ('' gives "/"); never cut,
+// however long the path.
 std::string EnsureTrailingSlash(const std::string& Path);
 // Up to and including the last "/" or "\"; '' when Path holds no "/".
 std::string PathPart(const std::string& Path);
@@ -143,7 +149,9 @@ bool MakeDirPath(const std::string& Path);
 bool ChangeDir(const std::string& Path);
 // The working directory, '' when it cannot be read.
 std::string CurrentDir();
-// Refuses a Dest that is the same file as Source.
+// Source, opened for reading only, becomes Dest's whole content the way
+// ReplaceFile makes it: a copy that fails leaves Dest as it was. Refuses a
+// Dest that is the same file as Source.
 bool CopyFile(const std::string& Source, const std::string& Dest);
 // Replaces NewName in one step: on failure it is still there.
 bool RenameFileOver(const std::string& OldName, const std::string& NewName);
@@ -158,7 +166,7 @@ int32_t CountFiles(const std::string& Dir);
 
 enum class TReplaceResult : uint8_t {
   Replaced,
-  NotCreated,  // no file can be made there, or the name is no regular file
+  NotCreated,  // no new file can be made there, or the name is no regular file
   NotWritten,  // the bytes could not all be written; the old file stays
 };
 
@@ -170,9 +178,9 @@ enum class TReplaceResult : uint8_t {
 // leaves the old file as it was and no new file behind. A symbolic
 // link is followed, also to a file that does not exist yet, and stays a
 // link. A name that exists and is no regular file (a directory, a device,
-// a FIFO), or a file the process may not write, is refused. Only where the
-// directory refuses a new file (EACCES, EPERM) is an existing file
-// overwritten in place. IOResult is left as it was.
+// a FIFO), or a file the process may not write, is refused, and so is every
+// name in a directory that takes no new file: the old file is never written
+// over in its place. IOResult is left as it was.
 TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes);
 // The same, true when the file was replaced.
 bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes);
@@ -228,18 +236,18 @@ class TFileBuffer {
   void ReadRecord(void* Buf);
   void WriteBlock(const void* Buf, int32_t Count);
   void WriteRecord(const void* Buf);
-  // A negative position is ignored.
-  void Seek(int32_t Pos);
-  void SeekRecord(int32_t N);
-  int32_t FilePos() const;
-  int32_t RecordPos() const;
+  // A negative position is ignored. Positions and sizes are 64-bit.
+  void Seek(int64_t Pos);
+  void SeekRecord(int64_t N);
+  int64_t FilePos() const;
+  int64_t RecordPos() const;
   bool Eof() const;
-  int32_t FileSize();
-  int32_t RecordCount();
+  int64_t FileSize();
+  int64_t RecordCount();
 
  private:
   // Writes back if Dirty, then fills the buffer from Pos.
-  void RefillAt(int32_t Pos);
+  void RefillAt(int64_t Pos);
   // One piece of WriteBlock, Count at most BufSize.
   void WriteChunk(const uint8_t* Buf, int32_t Count);
 
@@ -247,8 +255,8 @@ class TFileBuffer {
   int32_t BufSize;
   std::unique_ptr<uint8_t[]> Buffer;
   int32_t BufCount = 0;
-  int32_t BufStart = 0;
-  int32_t BufEnd = 0;
+  int64_t BufStart = 0;
+  int64_t BufEnd = 0;
   int32_t BufPos = 0;
   File DataFile;
   bool IsEof = false;

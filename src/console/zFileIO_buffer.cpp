@@ -89,7 +89,7 @@ void TFileBuffer::FlushBuffer() {
   Dirty = false;
 }
 
-void TFileBuffer::RefillAt(int32_t Pos) {
+void TFileBuffer::RefillAt(int64_t Pos) {
   if (Dirty) FlushBuffer();
   MoveToRecord(DataFile, Pos);
   FillBuffer();
@@ -160,33 +160,32 @@ void TFileBuffer::WriteChunk(const uint8_t* Buf, int32_t Count) {
 
 void TFileBuffer::WriteRecord(const void* Buf) { WriteBlock(Buf, RecSize); }
 
-void TFileBuffer::Seek(int32_t Pos) {
+void TFileBuffer::Seek(int64_t Pos) {
   if (!Opened || Pos < 0) return;
   if (BufStart <= Pos && Pos < BufEnd) {
-    BufPos = Pos - BufStart;
+    BufPos = static_cast<int32_t>(Pos - BufStart);
   } else {
     RefillAt(Pos);
   }
 }
 
-void TFileBuffer::SeekRecord(int32_t N) {
-  int64_t Pos = int64_t{N} * RecSize;
-  if (Pos > std::numeric_limits<int32_t>::max()) return;
-  Seek(static_cast<int32_t>(Pos));
+void TFileBuffer::SeekRecord(int64_t N) {
+  if (N > std::numeric_limits<int64_t>::max() / RecSize) return;
+  Seek(N * RecSize);
 }
 
-int32_t TFileBuffer::FilePos() const { return BufStart + BufPos; }
+int64_t TFileBuffer::FilePos() const { return BufStart + BufPos; }
 
-int32_t TFileBuffer::RecordPos() const { return (BufStart + BufPos) / RecSize; }
+int64_t TFileBuffer::RecordPos() const { return (BufStart + BufPos) / RecSize; }
 
 bool TFileBuffer::Eof() const { return BufStart + BufPos >= BufEnd && IsEof; }
 
-int32_t TFileBuffer::FileSize() {
+int64_t TFileBuffer::FileSize() {
   if (!Opened) return 0;
   if (Dirty) FlushBuffer();
   return FileRecordCount(DataFile);
 }
 
-int32_t TFileBuffer::RecordCount() { return FileSize() / RecSize; }
+int64_t TFileBuffer::RecordCount() { return FileSize() / RecSize; }
 
 }  // namespace zFileIO

@@ -1,5 +1,5 @@
-// Files and directories by name: existence, erasing, renaming, copying,
-// creating directories, and the program's own file.
+// Files and directories by name: existence, erasing, renaming, creating
+// directories, and the program's own file.
 #include "zFileIO.h"
 
 #include <limits.h>
@@ -15,20 +15,11 @@ namespace zFileIO {
 
 namespace {
 
-constexpr int32_t CopyBlockSize = 4096;
 constexpr uint16_t EmptyFileRecSize = 128;
 
 bool IsDirectory(const std::string& Path) {
   struct stat St;
   return stat(Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode);
-}
-
-// Whether Name is the very file open in F, whatever either is called.
-bool IsSameFile(const File& F, const std::string& Name) {
-  struct stat Open;
-  struct stat Named;
-  return fstat(F.Fd, &Open) == 0 && stat(Name.c_str(), &Named) == 0 &&
-         Open.st_dev == Named.st_dev && Open.st_ino == Named.st_ino;
 }
 
 std::string ProgramPath() {
@@ -79,28 +70,6 @@ std::string CurrentDir() {
   return getcwd(Buf, sizeof Buf) ? std::string(Buf) : std::string();
 }
 
-bool CopyFile(const std::string& Source, const std::string& Dest) {
-  File In;
-  File Out;
-  AssignFile(In, Source);
-  AssignFile(Out, Dest);
-  FileMode = 66;
-  if (!OpenExisting(In, 1)) return false;
-  // Creating Dest would empty Source before it is read.
-  if (IsSameFile(In, Dest)) return false;
-  if (!CreateFile(Out, 1)) return false;
-  uint8_t Block[CopyBlockSize];
-  int32_t Got = 0;
-  int32_t Put = 0;
-  do {
-    if (!ReadRecords(In, Block, CopyBlockSize, Got)) return false;
-    if (!WriteRecords(Out, Block, Got, Put)) return false;
-  } while (Got > 0 && Put == Got);
-  bool InClosed = CloseFile(In);
-  bool OutClosed = CloseFile(Out);
-  return InClosed && OutClosed && Put == Got;
-}
-
 bool RenameFileOver(const std::string& OldName, const std::string& NewName) {
   return std::rename(OldName.c_str(), NewName.c_str()) == 0;
 }
@@ -112,7 +81,7 @@ bool MakeEmptyFile(const std::string& Name) {
   return CloseFile(F);
 }
 
-std::string ProgramDir() { return zStrings::AddSlash(PathPart(ProgramPath())); }
+std::string ProgramDir() { return EnsureTrailingSlash(PathPart(ProgramPath())); }
 
 std::string ProgramName() { return StripExt(ProgramPath()); }
 

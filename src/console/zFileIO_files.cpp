@@ -1,5 +1,5 @@
 // Opening, reading and writing record files; opening, seeking and reading
-// one record are retried while access is refused.
+// one record are retried while the file is busy.
 #include "zFileIO.h"
 
 #include <sys/select.h>
@@ -16,14 +16,14 @@ constexpr int MaxAttempts = 20;
 constexpr uint16_t RetryPauseMS = 100;
 
 // Another process may hold the file for a moment: try again while the
-// result is access refused, pausing after every refusal, the last too.
+// result is busy, pausing after every such attempt, the last too.
 template <typename Operation>
 bool Retried(Operation Attempt) {
-  FileIOResult = IOAccessRefused;
-  for (int Attempts = 0; Attempts < MaxAttempts && FileIOResult == IOAccessRefused; ++Attempts) {
+  FileIOResult = IOFileBusy;
+  for (int Attempts = 0; Attempts < MaxAttempts && FileIOResult == IOFileBusy; ++Attempts) {
     Attempt();
     FileIOResult = IOResult();
-    if (FileIOResult == IOAccessRefused) FileIOSleep(RetryPauseMS);
+    if (FileIOResult == IOFileBusy) FileIOSleep(RetryPauseMS);
   }
   return FileIOResult == IOSuccess;
 }
@@ -35,7 +35,7 @@ bool ResetFile(File& F, uint16_t RecSize, uint8_t Mode) {
   return Retried([&] { OpenExisting(F, RecSize); });
 }
 
-bool SeekFile(File& F, int32_t Pos) {
+bool SeekFile(File& F, int64_t Pos) {
   return Retried([&] { MoveToRecord(F, Pos); });
 }
 

@@ -21,7 +21,10 @@ std::size_t ExtensionDot(const std::string& Name) {
 
 }  // namespace
 
-std::string EnsureTrailingSlash(const std::string& Path) { return zStrings::AddSlash(Path); }
+// AddSlash's rule without its cut: a path keeps every character.
+std::string EnsureTrailingSlash(const std::string& Path) {
+  return !Path.empty() && Path.back() == '/' ? Path : Path + '/';
+}
 
 std::string PathPart(const std::string& Path) {
   // A "\" ends the directory part only once the path holds a "/".

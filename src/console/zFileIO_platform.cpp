@@ -33,6 +33,11 @@ int32_t ResultOfErrno(int Err) {
     case EACCES:
     case EPERM:
       return IOAccessRefused;
+    // A lease being broken (an O_NONBLOCK open) or a lock held for now.
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
+      return IOFileBusy;
     case ENOENT:
     case EISDIR:
       return IOFileNotFound;
@@ -50,11 +55,6 @@ int32_t ResultOfErrno(int Err) {
 }
 
 bool FailErrno() { return Fail(ResultOfErrno(errno)); }
-
-int32_t ClampToLongInt(int64_t N) {
-  return N > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                 : static_cast<int32_t>(N);
-}
 
 // Byte count of Size records, or -1 for a negative Size.
 int64_t BytesOf(const File& F, int32_t Size) { return Size < 0 ? -1 : int64_t{Size} * F.RecSize; }
@@ -134,10 +134,11 @@ bool CloseFile(File& F) {
   return Rc == 0 ? Succeed() : FailErrno();
 }
 
-bool MoveToRecord(File& F, int32_t Pos) {
+bool MoveToRecord(File& F, int64_t Pos) {
   if (F.Fd < 0) return Fail(IOFileNotOpen);
   if (Pos < 0) return Fail(IOOtherError);
-  if (lseek(F.Fd, off_t{Pos} * F.RecSize, SEEK_SET) < 0) return FailErrno();
+  if (Pos > std::numeric_limits<off_t>::max() / F.RecSize) return Fail(IOOtherError);
+  if (lseek(F.Fd, static_cast<off_t>(Pos * F.RecSize), SEEK_SET) < 0) return FailErrno();
   return Succeed();
 }
 
@@ -194,7 +195,7 @@ bool WriteRecords(File& F, const void* Buf, int32_t Size, int32_t& Count) {
   return Result == IOSuccess ? Succeed() : Fail(Result);
 }
 
-int32_t FileRecordPos(File& F) {
+int64_t FileRecordPos(File& F) {
   if (F.Fd < 0) {
     Fail(IOFileNotOpen);
     return 0;
@@ -205,10 +206,10 @@ int32_t FileRecordPos(File& F) {
     return 0;
   }
   Succeed();
-  return ClampToLongInt(Pos / F.RecSize);
+  return Pos / F.RecSize;
 }
 
-int32_t FileRecordCount(File& F) {
+int64_t FileRecordCount(File& F) {
   struct stat St;
   if (F.Fd < 0) {
     Fail(IOFileNotOpen);
@@ -219,7 +220,7 @@ int32_t FileRecordCount(File& F) {
     return 0;
   }
   Succeed();
-  return ClampToLongInt(St.st_size / F.RecSize);
+  return St.st_size / F.RecSize;
 }
 
 bool FileAtEnd(File& F) {

@@ -1,5 +1,5 @@
-// Writing whole files: a new file beside the old one, renamed over it, or a
-// file made under a name nobody has taken.
+// Writing whole files: a new file beside the old one, renamed over it (also
+// for a copy), or a file made under a name nobody has taken.
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "zFileIO.h"
 
 namespace zFileIO {
 
 namespace {
+
+constexpr int32_t CopyBlockSize = 4096;
 
 // As many symbolic links as the kernel follows in one path.
 constexpr int MaxLinkHops = 40;
@@ -81,27 +84,9 @@ bool WriteAll(int Fd, std::span<const uint8_t> Bytes) {
   return true;
 }
 
-// Only where the directory takes no new file: a failure here damages the
-// old content. The bytes go over the old ones before the rest is cut, so
-// no more room is needed than the longer of the two takes.
-TReplaceResult WriteInPlace(const std::string& Target, std::span<const uint8_t> Bytes) {
-  // O_NONBLOCK: a FIFO put in the file's place must not make it wait.
-  const int Fd = open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (Fd < 0) return TReplaceResult::NotCreated;
-  struct stat St;
-  if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
-    close(Fd);
-    return TReplaceResult::NotCreated;
-  }
-  bool Ok = WriteAll(Fd, Bytes) && ftruncate(Fd, static_cast<off_t>(Bytes.size())) == 0 &&
-            fsync(Fd) == 0;
-  Ok = close(Fd) == 0 && Ok;
-  return Ok ? TReplaceResult::Replaced : TReplaceResult::NotWritten;
-}
-
-}  // namespace
-
-TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes) {
+// The whole of ReplaceFile, with the new content written by Fill into the
+// new file; Fill is false when it could not write all of it.
+TReplaceResult ReplaceWith(const std::string& FileName, const std::function<bool(int Fd)>& Fill) {
   std::string Target;
   if (!FollowLinks(FileName, Target)) return TReplaceResult::NotCreated;
   // An empty name, or one ending in "/", names no file.
@@ -112,8 +97,7 @@ TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t>
   // Renaming over a device or a directory must never be tried: as root it
   // would put a regular file in the place of /dev/null.
   if (Exists && !S_ISREG(Old.st_mode)) return TReplaceResult::NotCreated;
-  // Writing in place would not open a file the process may not write; the
-  // rename must not get round that.
+  // The rename must not get round a file the process may not write.
   if (Exists && faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0)
     return TReplaceResult::NotCreated;
 
@@ -121,12 +105,9 @@ TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t>
   // and replaces the old file in one step.
   std::string Temp = TempPattern(Target);
   const int Fd = mkostemp(Temp.data(), O_CLOEXEC);
-  if (Fd < 0) {
-    // A directory closed to new files may still hold a writable file; on any
-    // other failure (no room, no inodes) truncating the old file would lose it.
-    if (Exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(Target, Bytes);
-    return TReplaceResult::NotCreated;
-  }
+  // Where the directory takes no new file, the old one is never written
+  // over in its place: a write that failed half way would lose it.
+  if (Fd < 0) return TReplaceResult::NotCreated;
   mode_t Mode = NewFileMode();
   if (Exists) {
     Mode = Old.st_mode & KeptModeBits;
@@ -134,16 +115,49 @@ TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t>
     // group.
     if (!KeepOwnerAndGroup(Fd, Old)) Mode &= ~S_IRWXG;
   }
-  bool Ok = fchmod(Fd, Mode) == 0 && WriteAll(Fd, Bytes) && fsync(Fd) == 0;
+  bool Ok = fchmod(Fd, Mode) == 0 && Fill(Fd) && fsync(Fd) == 0;
   Ok = close(Fd) == 0 && Ok;
   Ok = Ok && rename(Temp.c_str(), Target.c_str()) == 0;
   if (!Ok) unlink(Temp.c_str());
   return Ok ? TReplaceResult::Replaced : TReplaceResult::NotWritten;
 }
 
+// Whether Name is the very file open in F, whatever either is called.
+bool IsSameFile(const File& F, const std::string& Name) {
+  struct stat Open;
+  struct stat Named;
+  return fstat(F.Fd, &Open) == 0 && stat(Name.c_str(), &Named) == 0 &&
+         Open.st_dev == Named.st_dev && Open.st_ino == Named.st_ino;
+}
+
+}  // namespace
+
+TReplaceResult ReplaceFile(const std::string& FileName, std::span<const uint8_t> Bytes) {
+  return ReplaceWith(FileName, [&](int Fd) { return WriteAll(Fd, Bytes); });
+}
+
 bool WriteFileReplacing(const std::string& FileName, const std::string& Bytes) {
   const std::span<const uint8_t> Raw(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size());
   return ReplaceFile(FileName, Raw) == TReplaceResult::Replaced;
+}
+
+bool CopyFile(const std::string& Source, const std::string& Dest) {
+  File In;
+  AssignFile(In, Source);
+  FileMode = 0;  // reading is all a copy needs
+  if (!OpenExisting(In, 1)) return false;
+  if (IsSameFile(In, Dest)) return false;
+  const auto CopyInto = [&In](int Fd) {
+    uint8_t Block[CopyBlockSize];
+    int32_t Got = 0;
+    do {
+      if (!ReadRecords(In, Block, CopyBlockSize, Got)) return false;
+      if (!WriteAll(Fd, std::span<const uint8_t>(Block, static_cast<std::size_t>(Got)))) return false;
+    } while (Got > 0);
+    return true;
+  };
+  const bool Copied = ReplaceWith(Dest, CopyInto) == TReplaceResult::Replaced;
+  return CloseFile(In) && Copied;
 }
 
 TCreateResult CreateNewFile(const std::string& FileName, const std::string& Bytes) {

@@ -39,6 +39,11 @@ void HomeImage(TConsoleImageRec& Image) {
   Image.Y2 = ShownLines;
 }
 
+void EmptyImage(TConsoleImageRec& Image) {
+  ZeroImage(Image);
+  HomeImage(Image);
+}
+
 void FillImageRect(TConsoleImageRec& Image, uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
                    uint8_t Attr, char Ch) {
   if (X2 <= X1) return;

@@ -23,6 +23,10 @@ void ZeroImage(m_Types::TConsoleImageRec& Image);
 // attribute 7, the window all 80 x 25 shown cells. The cells stay.
 void HomeImage(m_Types::TConsoleImageRec& Image);
 
+// Every cell empty (attribute 0, #0), with the cursor and window of
+// HomeImage: a picture that holds nothing yet, not even blanks.
+void EmptyImage(m_Types::TConsoleImageRec& Image);
+
 // X2 - X1 copies of Ch from column X1 on each row Y1..Y2; column X2 itself stays.
 void FillImageRect(m_Types::TConsoleImageRec& Image, uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
                    uint8_t Attr, char Ch);

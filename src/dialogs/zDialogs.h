@@ -28,6 +28,9 @@ constexpr uint8_t MaxBoxText = 76;
 // answered NO. A longer Text is cut to MaxBoxText characters; control bytes
 // show as ShownForControl.
 bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title = " Info ");
+// The question of InfoBox, starting on NO: for a YES that destroys a file
+// or a layer, so that Enter alone keeps it. "Y" still answers YES at once.
+bool InfoBoxNo(const std::string& Text, const std::string& Title = " Info ");
 
 // One line of text, at most MaxLen characters, typed in a field Width
 // columns wide (at most MaxBoxText) under Prompt, in a box titled Title.
@@ -54,9 +57,11 @@ std::string ShowableName(const std::string& Name);
 
 // The full path of the file to write, or '' when the user leaves with Esc.
 // A name typed as an absolute path is taken as it stands; a name that names
-// a directory is entered, never returned. An existing file is only taken
-// after "File Exists. Overwrite?", asked in a box titled QuestionTitle, is
-// answered YES. The current directory is the same afterwards.
+// a directory is entered, never returned. A typed name without an extension
+// gets the extension of a Mask "*.ext" first. An existing file is only taken
+// after "File Exists. Overwrite?", asked in a box titled QuestionTitle and
+// starting on NO, is answered YES. The current directory is the same
+// afterwards.
 std::string BrowseSaveFile(const std::string& Title, const std::string& DefaultName,
                            const std::string& StartDir, const std::string& Mask,
                            const std::string& QuestionTitle = " Info ");

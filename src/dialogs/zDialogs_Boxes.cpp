@@ -35,9 +35,8 @@ void WaitForOk(uint8_t Left, int Len) {
   Keyboard->DrainKeys();
 }
 
-bool AskYes(uint8_t Left, int Len) {
+bool AskYes(uint8_t Left, int Len, bool Yes) {
   const auto Column = static_cast<uint8_t>(Left + 2 + (Len - 9) / 2);
-  bool Yes = true;
   while (true) {
     WriteXY(Column, ButtonRow, ButtonIdleAttr, " YES ");
     WriteXY(static_cast<uint8_t>(Column + 5), ButtonRow, ButtonIdleAttr, " NO ");
@@ -67,9 +66,7 @@ bool AskYes(uint8_t Left, int Len) {
   }
 }
 
-}  // namespace
-
-bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title) {
+bool ShowInfoBox(uint8_t Mode, const std::string& Text, const std::string& Title, bool StartOnYes) {
   const TCursorKeeper Keep;
   const std::string Shown = ShowableName(Text.substr(0, MaxBoxText));
   const int Len = static_cast<int>(Shown.size());
@@ -84,9 +81,19 @@ bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title) {
 
   bool Result = true;
   if (Mode == ibNotice) WaitForOk(Left, Len);
-  if (Mode == ibQuestion) Result = AskYes(Left, Len);
+  if (Mode == ibQuestion) Result = AskYes(Left, Len, StartOnYes);
   if (Mode != ibDrawOnly) Box.Close();
   return Result;
+}
+
+}  // namespace
+
+bool InfoBox(uint8_t Mode, const std::string& Text, const std::string& Title) {
+  return ShowInfoBox(Mode, Text, Title, true);
+}
+
+bool InfoBoxNo(const std::string& Text, const std::string& Title) {
+  return ShowInfoBox(ibQuestion, Text, Title, false);
 }
 
 std::string InputBox(const std::string& Title, const std::string& Prompt, uint8_t Width,

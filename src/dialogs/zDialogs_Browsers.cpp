@@ -81,6 +81,10 @@ class TFileBrowser {
   // after the question when it exists). The save browser never takes a
   // directory: it enters it and answers True.
   bool TakeFile(const std::string& Target);
+  // A name typed without an extension gets the one of the save browser's
+  // mask ("*.qlx" gives "name.qlx"), so that it opens again; a directory
+  // and a mask without one keep the name as it is.
+  std::string WithMaskExtension(const std::string& Name) const;
   void FocusDirectories();
   void EditBottomLines();
   // InputField on Raw shown without its control bytes; Raw itself back
@@ -219,9 +223,18 @@ bool TFileBrowser::TakeFile(const std::string& Target) {
     EnterDirectory(Target);
     return true;
   }
-  if (zFileIO::FileExists(Target) && !InfoBox(ibQuestion, OverwriteQuestion, QuestionTitle)) return false;
+  if (zFileIO::FileExists(Target) && !InfoBoxNo(OverwriteQuestion, QuestionTitle)) return false;
   Result = Target;
   return false;
+}
+
+std::string TFileBrowser::WithMaskExtension(const std::string& Name) const {
+  const std::string MaskStart = "*.";
+  if (Mask.compare(0, MaskStart.size(), MaskStart) != 0) return Name;
+  const std::string Ext = Mask.substr(MaskStart.size());
+  if (Ext.empty() || Ext.find_first_of("*?.") != std::string::npos) return Name;
+  if (!zFileIO::FileExt(Name).empty() || zFileIO::DirExists(Name)) return Name;
+  return zFileIO::ChangeExt(Name, Ext);
 }
 
 void TFileBrowser::FocusDirectories() {
@@ -288,7 +301,7 @@ void TFileBrowser::EditBottomLines() {
           RedrawPages();
         } else if (!Typed.empty()) {
           // An absolute name stands as it is.
-          const std::string Target = Typed[0] == '/' ? Typed : Path + Typed;
+          const std::string Target = WithMaskExtension(Typed[0] == '/' ? Typed : Path + Typed);
           // A directory entered keeps the name to save.
           if (!TakeFile(Target)) Bottom = Typed;
           ShowPath();

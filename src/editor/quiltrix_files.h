@@ -20,6 +20,9 @@ inline constexpr const char* ErrorOpeningText = "Error Opening File!";
 inline constexpr const char* TooTallText = "File has more than 250 lines. Not loaded!";
 inline constexpr const char* TooManyLayersText = "Only 30 layers: the rest was not loaded!";
 inline constexpr const char* UnknownTypeText = "Only ANS and QLX files can be opened!";
+// After the number of cells: the notice of a file written with blanks.
+inline constexpr const char* BlankedCellsText =
+    " cells hold characters an ANSI file cannot carry: written as blanks";
 
 // The most lines of an ANSI picture that are loaded, 10 layers of 25.
 constexpr int MostPictureLines = 250;
@@ -27,6 +30,10 @@ constexpr int MostPictureLines = 250;
 // The writers' preparation questions, answered with the pickers; start-up
 // hands this to zBlock::SetPrepareQuestion.
 uint8_t AskPreparation(zBlock::TPreparationList List);
+
+// The writers' notice of cells written as blanks, in the " Info " box;
+// start-up hands this to zBlock::SetBlankedNotice.
+void TellBlankedCells(uint32_t Cells);
 
 // ---- Saving (quiltrix_files_save.cpp)
 
@@ -101,10 +108,11 @@ bool OpenIntoLayer();
 
 // ---- The recovery file (quiltrix_files_recovery.cpp)
 
-// The document as a QLX file in Settings.Path (the current directory when
-// it is ''), "quiltrix-recovery.qlx" or, when that name is taken,
-// "quiltrix-recovery-2.qlx" and so on; never over another file. The path
-// written, or '' when none could be.
+// The document as a QLX file named "quiltrix-recovery.qlx" or, when that
+// name is taken, "quiltrix-recovery-2.qlx" and so on; never over another
+// file. It goes to Settings.Path (the current directory when it is ''), or
+// where that takes no file, to $HOME, or else to $TMPDIR (/tmp when it is
+// not set). The path written, or '' when none could be.
 std::string SaveRecoveryFile();
 
 }  // namespace quiltrix

@@ -13,6 +13,7 @@
 #include "zConsole.h"
 #include "zDialogs.h"
 #include "zFileIO.h"
+#include "zScreenImage.h"
 #include "zStrings.h"
 
 namespace quiltrix {
@@ -38,9 +39,12 @@ bool FindSauce(const std::string& Name, RecSauceInfo& Found) {
   return Has;
 }
 
-// Lines 1..Lines of the buffer into rows 1.. of a blank Image.
+// The buffer's lines from FirstLine, Lines of them but at most a screen,
+// into rows 1.. of Image; the rows after them are empty cells, as a
+// picture's unwritten cells are, so that an export writes the file's lines
+// and no more.
 void PutLines(const TMsgBaseAnsi& Ansi, int FirstLine, int Lines, m_Types::TConsoleImageRec& Image) {
-  zConsole::BlankImage(Image);
+  zScreenImage::EmptyImage(Image);
   zBlock::CopyBufferLines(Ansi, static_cast<uint16_t>(FirstLine),
                           static_cast<uint8_t>(std::min(Lines, LinesPerLayer)), Image);
 }
@@ -122,10 +126,10 @@ std::vector<std::string> ReadSauceComments(const std::string& Name, const RecSau
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return Comments;
   const int32_t BlockSize = CommentIDSize + CommentLineSize * Count;
   // A block that would begin before the file does is no block.
-  const int64_t Start = int64_t{zFileIO::FileRecordCount(F)} - int64_t{zANSI::SauceRecordSize} - BlockSize;
+  const int64_t Start = zFileIO::FileRecordCount(F) - int64_t{zANSI::SauceRecordSize} - BlockSize;
   if (Start < 0) return Comments;
   std::string Block(static_cast<std::size_t>(BlockSize), '\0');
-  if (!zFileIO::SeekFile(F, static_cast<int32_t>(Start)) ||
+  if (!zFileIO::SeekFile(F, Start) ||
       !zFileIO::ReadRecords(F, Block.data(), BlockSize))
     return Comments;
   if (Block.compare(0, CommentIDSize, CommentID) != 0) return Comments;

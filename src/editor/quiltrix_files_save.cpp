@@ -8,6 +8,7 @@
 #include "zBlock_Writers.h"
 #include "zDialogs.h"
 #include "zFileIO.h"
+#include "zStrings.h"
 
 namespace quiltrix {
 
@@ -66,6 +67,10 @@ zANSI::RecSauceInfo ExportedSauce(std::size_t ArtSize) {
 uint8_t AskPreparation(zBlock::TPreparationList List) {
   if (List == zBlock::TPreparationList::Ansi) return zDialogs::SelectPreparation();
   return zDialogs::SelectPipePreparation();
+}
+
+void TellBlankedCells(uint32_t Cells) {
+  InfoBox(ibNotice, zStrings::LongToStr(static_cast<int32_t>(Cells)) + BlankedCellsText);
 }
 
 void SaveLayerAs(const m_Types::TConsoleImageRec& Image) {
@@ -133,7 +138,7 @@ bool ExportLayersAnsi(const std::string& Name) {
   }
   if (Preparation == zBlock::PrepareHome) Out += "\x1B[1;1H";
   if (HasSauce) zANSI::AppendSauceRecord(Out, ExportedSauce(Out.size()));
-  return zFileIO::WriteFileReplacing(Name, Out);
+  return zBlock::WriteTextFile(Name, Out, Colours);
 }
 
 bool OfferToSave() {

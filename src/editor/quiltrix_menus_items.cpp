@@ -27,6 +27,7 @@
 #include "zDialogs.h"
 #include "zDialogs_PipeCodes.h"
 #include "zFieldInput.h"
+#include "zFileIO.h"
 #include "zGameBoyView.h"
 #include "zNesView.h"
 #include "zStrings.h"
@@ -37,6 +38,7 @@ namespace quiltrix {
 using zDialogs::ibNotice;
 using zDialogs::ibQuestion;
 using zDialogs::InfoBox;
+using zDialogs::InfoBoxNo;
 
 namespace {
 
@@ -99,7 +101,7 @@ TMenuExit AddLayerCommand() {
 }
 
 TMenuExit ClearLayerCommand() {
-  if (!InfoBox(ibQuestion, "All Data Will be Lost")) return Stay;
+  if (!InfoBoxNo("All Data Will be Lost")) return Stay;
   zConsole::BlankImage(LayerImages[CurLayer]);
   MarkModified();
   return Leave;
@@ -126,7 +128,7 @@ TMenuExit CopyLayerCommand() {
 }
 
 TMenuExit DeleteLayerCommand() {
-  if (!InfoBox(ibQuestion, "Delete Layer? Sure?")) return Stay;
+  if (!InfoBoxNo("Delete Layer? Sure?")) return Stay;
   DeleteLayer(static_cast<uint8_t>(CurLayer));
   MarkModified();
   return Leave;
@@ -226,7 +228,7 @@ constexpr uint8_t ftOutline = 1;
 
 TMenuExit CreateEmptyTdfCommand() {
   const std::string File = zDialogs::BrowseSaveFile(" Font File ", "newfont.tdf",
-                                                    zStrings::AddSlash(FontDir), "*.tdf");
+                                                    zFileIO::EnsureTrailingSlash(FontDir), "*.tdf");
   if (File.empty()) return Leave;
   OpenMenuBox(32, 7, 47, 9);
   zConsole::WriteXY(33, 7, 11, " Font Name ");

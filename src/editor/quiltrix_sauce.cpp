@@ -32,9 +32,14 @@ std::string NameOf(const std::array<const char*, Count>& Names, uint8_t N) {
   return N < Count ? Names[N] : "";
 }
 
+// SAUCE 00 pads the title, author and group with blanks; the other text
+// fields take zero bytes.
+constexpr char BlankPad = ' ';
+constexpr char ZeroPad = '\0';
+
 template <std::size_t Size>
-void SetText(char (&Field)[Size], const std::string& Text) {
-  std::memset(Field, 0, Size);
+void SetText(char (&Field)[Size], const std::string& Text, char Pad) {
+  std::memset(Field, Pad, Size);
   std::memcpy(Field, Text.data(), std::min(Size, Text.size()));
 }
 
@@ -51,6 +56,9 @@ zANSI::RecSauceInfo NewSauceRecord() {
   zANSI::RecSauceInfo Rec{};
   std::memcpy(Rec.ID, "SAUCE", sizeof Rec.ID);
   std::memcpy(Rec.Version, "00", sizeof Rec.Version);
+  SetText(Rec.Title, "", BlankPad);
+  SetText(Rec.Author, "", BlankPad);
+  SetText(Rec.Group, "", BlankPad);
   Rec.DataType = DataTypeCharacter;
   Rec.FileType = FileTypeAnsi;
   Rec.TInfo1 = m_Types::ScreenColumns;
@@ -58,24 +66,27 @@ zANSI::RecSauceInfo NewSauceRecord() {
   return Rec;
 }
 
-// A text field of the record and its text in the form.
+// A text field of the record and its text in the form. A field read from
+// a file may be padded with blanks or zero bytes: the form shows neither.
 template <std::size_t Size>
 class TSauceText {
  public:
-  explicit TSauceText(char (&Field)[Size]) : Field(Field) {
+  TSauceText(char (&Field)[Size], char Pad) : Field(Field), Pad(Pad) {
     zANSI::FilterPrintable(std::string(Field, Size), Shown);
+    if (Pad == BlankPad) Shown.erase(Shown.find_last_not_of(BlankPad) + 1);
     Edited = Shown;
   }
   // The field takes the edited text, unless it is the text that was shown:
   // then the field keeps its bytes, those the form could not show too.
   void Store() const {
-    if (Edited != Shown) SetText(Field, Edited);
+    if (Edited != Shown) SetText(Field, Edited, Pad);
   }
 
   std::string Edited;
 
  private:
   char (&Field)[Size];
+  char Pad;
   std::string Shown;
 };
 
@@ -84,11 +95,11 @@ class TSauceText {
 void EditSauceData() {
   zConsole::SetTextAttr(7);
   zANSI::RecSauceInfo Rec = HasSauce ? SauceRec : NewSauceRecord();
-  TSauceText Title(Rec.Title);
-  TSauceText Author(Rec.Author);
-  TSauceText Group(Rec.Group);
-  TSauceText Date(Rec.Date);
-  TSauceText Filler(Rec.Filler);
+  TSauceText Title(Rec.Title, BlankPad);
+  TSauceText Author(Rec.Author, BlankPad);
+  TSauceText Group(Rec.Group, BlankPad);
+  TSauceText Date(Rec.Date, ZeroPad);
+  TSauceText Filler(Rec.Filler, ZeroPad);
   uint16_t Width = Rec.TInfo1;
   uint16_t Height = Rec.TInfo2;
   uint16_t Info3 = Rec.TInfo3;

@@ -2,6 +2,7 @@
 
 #include "quiltrix_charsets.h"
 #include "quiltrix_state.h"
+#include "zFileIO.h"
 #include "zIniFile.h"
 #include "zStrings.h"
 
@@ -61,9 +62,9 @@ bool SaveSettings() {
 }
 
 std::string ReadFontDir(const std::string& ProgramDir, const std::string& StartDir) {
-  const TIniFile Ini(AddSlash(ProgramDir) + SettingsFileName);
+  const TIniFile Ini(zFileIO::EnsureTrailingSlash(ProgramDir) + SettingsFileName);
   std::string Dir = Ini.ReadString("fonts", "path", "");
-  return Dir.empty() ? StartDir : Cut255(Dir);
+  return Dir.empty() ? StartDir : Dir;
 }
 
 }  // namespace quiltrix

@@ -11,11 +11,11 @@
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
 #include "quiltrix_statusbar.h"
+#include "quiltrix_undo.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zFileIO.h"
 #include "zMenuForm.h"
-#include "zStrings.h"
 
 namespace quiltrix {
 
@@ -42,11 +42,12 @@ void StartEditor() {
   Screen->SetWindowTitle(WindowTitle);
   InitCharSet();
   LoadSettings();
-  Settings.Path = zStrings::Cut255(zFileIO::CurrentDir());
+  Settings.Path = zFileIO::CurrentDir();
   GrChar.SaveToCursor = false;
   zBlock::SaveToCursor = GrChar.SaveToCursor;
   zBlock::SetPrepareQuestion(AskPreparation);
-  StartDir = zStrings::Cut255(zFileIO::CurrentDir());
+  zBlock::SetBlankedNotice(TellBlankedCells);
+  StartDir = zFileIO::CurrentDir();
   FontDir = ReadFontDir(zFileIO::ProgramDir(), StartDir);
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
@@ -73,7 +74,9 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form) {
 
 void EditorEndOfInput() {
   // Nobody is left to answer a question: unsaved work goes to a file of its own.
-  if (Modified) (void)SaveRecoveryFile();
+  const bool WorkKept = !Modified || !SaveRecoveryFile().empty();
+  // The run's snapshots stay only where they are all that is left of the work.
+  if (WorkKept) DeleteUndoFiles();
   // The writer's destructor flushes and restores the terminal settings.
   zConsole::ResetConsole();
   Screen.reset();

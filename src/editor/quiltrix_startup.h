@@ -21,6 +21,7 @@ void SetMenuFormLook(zMenuForm::TMenuForm& Form);
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
 // SIGTERM): saves a modified document as a recovery file (SaveRecoveryFile),
+// erases the run's undo files unless no recovery file could be written,
 // restores the terminal and ends the program with exit code 1.
 [[noreturn]] void EditorEndOfInput();
 

@@ -16,7 +16,7 @@ using m_Types::TConsoleImageRec;
 
 namespace {
 
-// Undo files go up to this slot number; DeleteUndoFiles erases them all.
+// Snapshots go up to this slot number.
 constexpr uint8_t LastUndoFile = 20;
 
 struct TSnapshot {
@@ -55,7 +55,7 @@ void UndoTick(uint8_t Weight, const TConsoleImageRec& Layer) {
   const uint8_t Slot = UndoRing.Slot;
   if (Slot >= 1 && Slot <= LastUndoFile) {
     // The memory copy is the one put back; the file is a copy on disk.
-    zFileIO::WriteFileReplacing(UndoFileName(Slot), SnapshotText(Layer));
+    WriteUndoFile(Slot, SnapshotText(Layer));
     Snapshots[Slot] = TSnapshot{Layer, LayerSerials[CurLayer]};
   }
   ++UndoRing.Slot;
@@ -85,13 +85,6 @@ void Undo() {
 
 void ClearUndoMemory() {
   for (auto& Snapshot : Snapshots) Snapshot.reset();
-}
-
-void DeleteUndoFiles() {
-  for (uint8_t K = 1; K <= LastUndoFile; ++K) {
-    const std::string Name = UndoFileName(K);
-    if (zFileIO::FileExists(Name)) zFileIO::EraseFile(Name);
-  }
 }
 
 }  // namespace quiltrix

@@ -16,7 +16,7 @@ std::string UndoFileName(uint8_t Slot);
 
 // Adds Weight for an edit of Layer, the current layer, which still holds
 // the picture as it was before the edit. At the limit, Layer is written to
-// the slot's file (every used row; a file that cannot be written is
+// the slot's file with WriteUndoFile (every used row; a file not written is
 // skipped) and kept in memory with the current layer's serial.
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer);
 
@@ -28,7 +28,16 @@ void Undo();
 // Forgets every snapshot in memory, for a new document; the files stay.
 void ClearUndoMemory();
 
-// Erases undo1.ans .. undo20.ans in Settings.Path.
+// Slot's file holds Text: written where the name is free or holds the file
+// this run wrote for Slot, never over any other file. False when it was not
+// written.
+bool WriteUndoFile(uint8_t Slot, const std::string& Text);
+
+// Erases the undo files this run wrote that are still there; the others,
+// also ones of an earlier run, stay.
 void DeleteUndoFiles();
+
+// Forgets which files this run wrote, erasing none (for tests).
+void ForgetUndoFiles();
 
 }  // namespace quiltrix

@@ -62,13 +62,15 @@ void TMsgBaseAnsi::CountLine() noexcept {
 bool TMsgBaseAnsi::FeedBuffer(const void* Buf, uint16_t Len) noexcept {
   const auto* Bytes = static_cast<const unsigned char*>(Buf);
   for (uint16_t I = 0; I < Len; ++I) {
-    // Line feed, carriage return and 26 act in every state: a sequence or
-    // pipe code simply goes on with the next byte.
-    switch (Bytes[I]) {
+    // Line feed, carriage return and 26 act in every state: a sequence
+    // simply goes on with the next byte. A pipe code ends first, its "|"
+    // and digits stored where they stood (a "|" closing a framed row).
+    const unsigned char B = Bytes[I];
+    if (PipePending && (B == LineFeed || B == CarriageReturn || B == EndOfFile)) ReleasePipe();
+    switch (B) {
       case LineFeed:
         if (Line == AnsiBufferLines) {
           InSequence = false;
-          FinishInput();
           return true;
         }
         ++Line;
@@ -78,10 +80,9 @@ bool TMsgBaseAnsi::FeedBuffer(const void* Buf, uint16_t Len) noexcept {
         Col = 1;
         break;
       case EndOfFile:  // whatever follows (a SAUCE record) is never read
-        FinishInput();
         return true;
       default:
-        FeedChar(static_cast<char>(Bytes[I]));
+        FeedChar(static_cast<char>(B));
         break;
     }
   }

@@ -2,7 +2,7 @@
 // of the program is written with.
 #include "zANSI_Player.h"
 #include "zBlock_AnsiText.h"
-#include "zFileIO.h"
+#include "zBlock_Writers.h"
 
 namespace zANSI {
 
@@ -20,7 +20,7 @@ bool SaveScreenAnsi(const std::string& FileName, const m_Types::TConsoleImageRec
   std::string Out;
   zBlock::TStreamColours Colours;
   zBlock::AppendRows(Out, Image, SavedCells, zBlock::TColourCodes::Sgr, Colours);
-  return zFileIO::WriteFileReplacing(FileName, Out);
+  return zBlock::WriteTextFile(FileName, Out, Colours);
 }
 
 }  // namespace zANSI

@@ -22,10 +22,10 @@ bool ReadSauce(const std::string& FileName, RecSauceInfo& Rec) {
   zFileIO::AssignFile(F, FileName);
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return false;
   // A record needs all its 128 bytes; a shorter file has none.
-  const int32_t Size = zFileIO::FileRecordCount(F);
-  if (Size < int32_t{SauceRecordSize}) return false;
+  const int64_t Size = zFileIO::FileRecordCount(F);
+  if (Size < int64_t{SauceRecordSize}) return false;
   RecSauceInfo Tail;
-  if (!zFileIO::SeekFile(F, Size - int32_t{SauceRecordSize})) return false;
+  if (!zFileIO::SeekFile(F, Size - int64_t{SauceRecordSize})) return false;
   if (!zFileIO::ReadRecords(F, &Tail, int32_t{SauceRecordSize})) return false;
   Rec = Tail;
   return IsSauceRecord(Rec);

@@ -42,6 +42,21 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr) {
   return S;
 }
 
+bool CannotCarry(char Ch, TColourCodes Codes) {
+  switch (Ch) {
+    case '\n':
+    case '\r':
+    case '\x1A':  // end of file
+      return true;
+    case '\t':
+    case '\f':
+    case '\x1B':  // ESC
+      return Codes != TColourCodes::None;
+    default:
+      return false;
+  }
+}
+
 void AppendCell(std::string& Out, const m_Types::TCharInfo& Cell, TColourCodes Codes,
                 TStreamColours& Colours) {
   if (!Colours.Started || Cell.Attr != Colours.Attr) {
@@ -53,7 +68,12 @@ void AppendCell(std::string& Out, const m_Types::TCharInfo& Cell, TColourCodes C
     Colours.Back = Back;
     Colours.Started = true;
   }
-  Out += Cell.Ch == 0 ? ' ' : Cell.Ch;
+  if (CannotCarry(Cell.Ch, Codes)) {
+    Out += ' ';
+    ++Colours.Blanked;
+  } else {
+    Out += Cell.Ch == 0 ? ' ' : Cell.Ch;
+  }
   Colours.Attr = Cell.Attr;
 }
 

@@ -29,13 +29,22 @@ enum class TColourCodes : uint8_t {
 };
 
 // The colours a stream of text has been given so far. A new stream has
-// been given none, so its first cell writes both of its codes.
+// been given none, so its first cell writes both of its codes. Blanked
+// counts the cells it wrote as blanks because the form cannot carry their
+// characters.
 struct TStreamColours {
   bool Started = false;
   uint8_t Attr = 0;
   uint8_t Fore = 0;
   uint8_t Back = 0;
+  uint32_t Blanked = 0;
 };
+
+// Whether a reader of the form would act on the character instead of
+// showing it: tab, line feed, form feed, carriage return, end of file and
+// ESC for ANSI and pipe codes; line feed, carriage return and end of file
+// for plain text.
+bool CannotCarry(char Ch, TColourCodes Codes);
 
 // A block of image cells, 1-based, both ends included.
 struct TCellRange {
@@ -47,7 +56,8 @@ struct TCellRange {
 
 // Appends one cell: when its attribute differs from the stream's, the codes
 // that changed (the foreground code, then the background code), then the
-// character, #0 as a blank (terminals drop NUL bytes).
+// character, #0 as a blank (terminals drop NUL bytes), and one the form
+// cannot carry as a blank too, counted in Colours.Blanked.
 void AppendCell(std::string& Out, const m_Types::TCharInfo& Cell, TColourCodes Codes,
                 TStreamColours& Colours);
 

@@ -8,6 +8,7 @@
 #include "quiltrix_ansiloader.h"
 #include "zConsole.h"
 #include "zFileIO.h"
+#include "zScreenImage.h"
 
 namespace zBlock {
 
@@ -118,7 +119,9 @@ bool LoadAnsiToImage(const std::string& FileName, TConsoleImageRec& Image) {
   const auto Ansi = NewInterpreter();
   if (!InterpretAnsiFile(FileName, *Ansi)) return false;
   const auto Rows = static_cast<uint8_t>(std::min<int>(Ansi->Lines, m_Types::ShownLines));
-  zConsole::BlankImage(Image);
+  // Rows past the file's last line stay empty: an export then writes the
+  // file's own lines and no more.
+  zScreenImage::EmptyImage(Image);
   CopyBufferLines(*Ansi, 1, Rows, Image);
   return true;
 }

@@ -56,9 +56,10 @@ void CopyBufferLines(const quiltrix_ansiloader::TMsgBaseAnsi& Ansi, uint16_t Fir
                      m_Types::TConsoleImageRec& Image);
 
 // Sets the console's attribute to 7, then interprets an ANSI or pipe-code
-// file and puts its first 25 lines into a blank Image; rows past its last
-// line stay blank. False, with Image as it was, when the file is missing
-// or cannot be read.
+// file and puts its first 25 lines into Image; rows past its last line are
+// empty cells (attribute 0, #0), like the cells it left unwritten inside
+// its lines. The cursor and window are those of a fresh screen. False,
+// with Image as it was, when the file is missing or cannot be read.
 bool LoadAnsiToImage(const std::string& FileName, m_Types::TConsoleImageRec& Image);
 
 // Sets the console's attribute to 7, then reads the file's SAUCE record

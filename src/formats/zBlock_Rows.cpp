@@ -37,7 +37,14 @@ std::string RowText(const TConsoleImageRec& Image, uint8_t Row) {
   return Text;
 }
 
-bool RowIsEmpty(const TConsoleImageRec& Image, uint8_t Row) { return RowLength(Image, Row) == 0; }
+bool RowIsEmpty(const TConsoleImageRec& Image, uint8_t Row) {
+  if (!IsImageRow(Row)) return true;
+  for (int X = 1; X <= ScreenColumns; ++X) {
+    const m_Types::TCharInfo& Cell = CellAt(Image.Data, X, Row);
+    if (Cell.Ch != 0 || Cell.Attr != 0) return false;
+  }
+  return true;
+}
 
 uint8_t LastUsedRow(const TConsoleImageRec& Image) {
   uint8_t Row = ShownLines;

@@ -1,5 +1,6 @@
 // Reading and writing rows of a screen image. A cell is empty when its
-// character is #0; a space is a used cell. Rows outside 1-50 hold nothing.
+// character is #0; a space is a used cell. A row counts as used when a cell
+// holds a character or a colour. Rows outside 1-50 hold nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace zBlock {
 uint8_t RowLength(const m_Types::TConsoleImageRec& Image, uint8_t Row);
 // The characters of columns 1..RowLength, #0 among them given as " ".
 std::string RowText(const m_Types::TConsoleImageRec& Image, uint8_t Row);
+// True when every cell of the row is empty and uncoloured (attribute 0,
+// #0): an empty cell given a colour is used.
 bool RowIsEmpty(const m_Types::TConsoleImageRec& Image, uint8_t Row);
 // The highest of rows 2..25 that is not empty; 1 when they all are, so an
 // image always has at least one row.

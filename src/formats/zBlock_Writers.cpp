@@ -14,6 +14,7 @@ uint8_t SaveToCursorRow = 1;
 namespace {
 
 TPrepareQuestion PrepareQuestion = nullptr;
+TBlankedNotice BlankedNotice = nullptr;
 
 uint8_t Ask(TPreparationList List) { return PrepareQuestion ? PrepareQuestion(List) : 0; }
 
@@ -44,10 +45,20 @@ uint8_t RowsToWrite(const m_Types::TConsoleImageRec& Image) {
 
 void SetPrepareQuestion(TPrepareQuestion Question) { PrepareQuestion = Question; }
 
+void SetBlankedNotice(TBlankedNotice Notice) { BlankedNotice = Notice; }
+
 void ResetWriters() {
   SaveToCursor = false;
   SaveToCursorRow = 1;
   PrepareQuestion = nullptr;
+  BlankedNotice = nullptr;
+}
+
+bool WriteTextFile(const std::string& FileName, const std::string& Text,
+                   const TStreamColours& Colours) {
+  if (!zFileIO::WriteFileReplacing(FileName, Text)) return false;
+  if (Colours.Blanked > 0 && BlankedNotice) BlankedNotice(Colours.Blanked);
+  return true;
 }
 
 bool ExportAnsi(const std::string& FileName, const m_Types::TConsoleImageRec& Image,
@@ -59,7 +70,7 @@ bool ExportAnsi(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Sgr, Colours);
   if (Choice == PrepareHome) Out += "\x1B[1;1H";
-  return zFileIO::WriteFileReplacing(FileName, Out);
+  return WriteTextFile(FileName, Out, Colours);
 }
 
 bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -72,7 +83,7 @@ bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Pipe, Colours);
   if (Choice == PipePrepareHome) Out += "|[X01|[Y01";
-  return zFileIO::WriteFileReplacing(FileName, Out);
+  return WriteTextFile(FileName, Out, Colours);
 }
 
 bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -82,7 +93,7 @@ bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   Range.LastCol = m_Types::ScreenColumns - 1;  // column 80 is never written
   TStreamColours Colours;
   AppendRows(Out, Image, Range, TColourCodes::None, Colours);
-  return zFileIO::WriteFileReplacing(FileName, Out);
+  return WriteTextFile(FileName, Out, Colours);
 }
 
 bool ExportPascalImage(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {

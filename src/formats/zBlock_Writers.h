@@ -7,6 +7,7 @@
 #include <string>
 
 #include "m_Types.h"
+#include "zBlock_AnsiText.h"
 
 namespace zBlock {
 
@@ -37,8 +38,21 @@ using TPrepareQuestion = uint8_t (*)(TPreparationList List);
 // nullptr: no question is asked and every answer is 0.
 void SetPrepareQuestion(TPrepareQuestion Question);
 
-// SaveToCursor off, row 1, no question: as at start-up.
+// The notice that a file was written with Cells cells as blanks, because
+// the file cannot carry their characters; told through a function that
+// the editor installs. nullptr: nothing is told.
+using TBlankedNotice = void (*)(uint32_t Cells);
+void SetBlankedNotice(TBlankedNotice Notice);
+
+// SaveToCursor off, row 1, no question, no notice: as at start-up.
 void ResetWriters();
+
+// Replaces FileName with Text in one step; once it is written, tells the
+// notice (once) when the stream Colours wrote cells as blanks. False when
+// it could not be written. Every writer of ANSI, pipe-code and plain text
+// ends with this.
+bool WriteTextFile(const std::string& FileName, const std::string& Text,
+                   const TStreamColours& Colours);
 
 // Each writer replaces the file in one step and answers False when it could
 // not be written (the old file is then as it was). An empty FileName writes

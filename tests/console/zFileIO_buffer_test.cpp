@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <limits>
 #include <string>
 
 #include "TestFiles.h"
@@ -243,7 +244,7 @@ TEST_F(FileBuffer, ShouldReadAndWriteRecords) {
   B.ReadRecord(Buf);
   EXPECT_EQ(std::string(Buf, 4), "rec1");
   EXPECT_EQ(B.RecordPos(), 2);
-  B.SeekRecord(0x40000000);  // beyond any position: ignored
+  B.SeekRecord(std::numeric_limits<int64_t>::max() / 2);  // beyond any position: ignored
   B.Seek(-1);
   EXPECT_EQ(B.FilePos(), 8);
   EXPECT_TRUE(B.Close());

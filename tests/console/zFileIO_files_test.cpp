@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +86,7 @@ TEST_F(FileIOFiles, ShouldGiveUpOnARefusedFileAndOpenItReadOnly) {
     if (!DropToNobody()) return int(ChildNoDrop);
     File F;
     AssignFile(F, Name);
-    // Reading and writing is refused on every one of its attempts.
+    // Reading and writing is refused.
     if (ResetFile(F, 1, 66)) return int(ChildOpened);
     if (FileIOResult != IOAccessRefused || IOResult() != IOAccessRefused) return int(ChildNotRefused);
     if (!ResetFile(F, 1, 64)) return int(ChildNotOpened);
@@ -99,7 +100,9 @@ TEST_F(FileIOFiles, ShouldGiveUpOnARefusedFileAndOpenItReadOnly) {
   EXPECT_EQ(Code, ChildOk);
 }
 
-TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerRefused) {
+// The permission comes a second after the first attempt, well within the
+// two seconds that 20 attempts would take: it must not be waited for.
+TEST_F(FileIOFiles, ShouldNotWaitForARefusedPermissionToChange) {
   std::string Name = Tmp.Write("locked.ans", "data");
   ASSERT_EQ(chmod(Name.c_str(), 0444), 0);
   int Started[2];
@@ -109,18 +112,44 @@ TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerRefused) {
     File F;
     AssignFile(F, Name);
     if (write(Started[1], "!", 1) != 1) return int(ChildNoDrop);
-    return ResetFile(F, 1, 66) ? int(ChildOk) : int(ChildNotOpened);
+    if (ResetFile(F, 1, 66)) return int(ChildOpened);
+    return FileIOResult == IOAccessRefused ? int(ChildOk) : int(ChildNotRefused);
   });
-  // Unlock the file a little after the child has begun trying, well
-  // within its 20 attempts.
   close(Started[1]);
   char Byte;
   bool ChildStarted = read(Started[0], &Byte, 1) == 1;
   close(Started[0]);
-  FileIOSleep(300);
+  FileIOSleep(1000);
   chmod(Name.c_str(), 0666);
   EXPECT_TRUE(ChildStarted);
   EXPECT_EQ(WaitForChild(Child), ChildOk);
+}
+
+// Another process holds a read lease: opening for writing is refused as
+// busy (EWOULDBLOCK) until it gives the lease back, a little after the
+// first attempt and well within the 20.
+TEST_F(FileIOFiles, ShouldOpenAFileOnceItIsNoLongerBusy) {
+  std::string Name = Tmp.Write("leased.ans", "data");
+  int Leased[2];
+  ASSERT_EQ(pipe(Leased), 0);
+  pid_t Holder = StartChild([&] {
+    // The lease holder is told of the breaking open by SIGIO.
+    signal(SIGIO, SIG_IGN);
+    const int Fd = open(Name.c_str(), O_RDONLY);
+    if (Fd < 0 || fcntl(Fd, F_SETLEASE, F_RDLCK) != 0) return 1;
+    if (write(Leased[1], "!", 1) != 1) return 1;
+    FileIOSleep(300);
+    return fcntl(Fd, F_SETLEASE, F_UNLCK) == 0 ? 0 : 1;
+  });
+  close(Leased[1]);
+  char Byte;
+  ASSERT_EQ(read(Leased[0], &Byte, 1), 1);
+  close(Leased[0]);
+  File F;
+  AssignFile(F, Name);
+  EXPECT_TRUE(ResetFile(F, 1, 66));
+  EXPECT_EQ(FileIOResult, IOSuccess);
+  EXPECT_EQ(WaitForChild(Holder), 0);
 }
 
 TEST_F(FileIOFiles, ShouldReadBlocksShortAtTheEndWithoutFailing) {
@@ -177,6 +206,40 @@ TEST_F(FileIOFiles, ShouldCreateWriteAndReadBackRecords) {
   ASSERT_TRUE(RewriteFile(F, 1, 66));
   EXPECT_TRUE(CloseFile(F));
   EXPECT_EQ(ReadAll(Tmp / "new"), "");
+}
+
+// A sparse file of more than 4 GiB, "end" in its last three bytes: positions
+// that 32 bits would cut or wrap round.
+TEST_F(FileIOFiles, ShouldCountAndSeekPastFourGigabytes) {
+  const int64_t Size = (int64_t{1} << 32) + 3;
+  const std::string Name = Tmp / "huge";
+  const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(Fd, 0);
+  const bool Made = ftruncate(Fd, Size) == 0 && pwrite(Fd, "end", 3, Size - 3) == 3;
+  close(Fd);
+  ASSERT_TRUE(Made);
+
+  File F;
+  AssignFile(F, Name);
+  ASSERT_TRUE(ResetFile(F, 1, 0));
+  EXPECT_EQ(FileRecordCount(F), Size);
+  ASSERT_TRUE(SeekFile(F, Size - 3));
+  EXPECT_EQ(FileRecordPos(F), Size - 3);
+  char Buf[3] = {};
+  EXPECT_TRUE(ReadRecords(F, Buf, 3));
+  EXPECT_EQ(std::string(Buf, 3), "end");
+  EXPECT_TRUE(FileAtEnd(F));
+  EXPECT_TRUE(CloseFile(F));
+
+  TFileBuffer B(16);
+  ASSERT_TRUE(B.Open(Name, 1, fmOpen, 0));
+  EXPECT_EQ(B.FileSize(), Size);
+  B.Seek(Size - 3);
+  EXPECT_EQ(B.FilePos(), Size - 3);
+  EXPECT_EQ(B.ReadChar(), 'e');
+  B.SeekRecord(Size - 1);
+  EXPECT_EQ(B.ReadChar(), 'd');
+  EXPECT_TRUE(B.Eof());
 }
 
 TEST_F(FileIOFiles, ShouldReportFailuresInsteadOfEndingTheProgram) {

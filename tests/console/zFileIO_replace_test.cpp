@@ -214,8 +214,10 @@ TEST(FileReplace, ShouldCreateTheFileADanglingLinkNames) {
 }
 
 // A directory that takes no new file may still hold files that may be
-// written; the unprivileged child meets it for real.
-TEST(FileReplace, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
+// written: writing one of them in its place would lose it to a write that
+// fails half way, so nothing is written. The unprivileged child meets it
+// for real.
+TEST(FileReplace, ShouldNeverWriteOverTheOldFileWhereNoNewFileCanBeMade) {
   TestDir Tmp;
   const std::string Dir = Tmp / "locked";
   ASSERT_EQ(mkdir(Dir.c_str(), 0755), 0);
@@ -226,13 +228,12 @@ TEST(FileReplace, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
     mode_t Mode;  // 0: no such file
     std::string Bytes;
     rlim_t SizeLimit;  // 0: none
-    TReplaceResult Expected;
   } Cases[] = {
-      {"a longer text", "art.ans", 0666, "the new, longer picture", 0, TReplaceResult::Replaced},
-      {"a shorter text cuts the rest", "art.ans", 0666, "new", 0, TReplaceResult::Replaced},
-      {"a file the user may not write", "art.ans", 0644, "new", 0, TReplaceResult::NotCreated},
-      {"a new file", "new.ans", 0, "new", 0, TReplaceResult::NotCreated},
-      {"a write that fails", "art.ans", 0666, std::string(100, 'n'), 20, TReplaceResult::NotWritten},
+      {"a longer text", "art.ans", 0666, "the new, longer picture", 0},
+      {"a shorter text", "art.ans", 0666, "new", 0},
+      {"more than the file system takes", "art.ans", 0666, std::string(100, 'n'), 20},
+      {"a file the user may not write", "art.ans", 0644, "new", 0},
+      {"a new file", "new.ans", 0, "new", 0},
   };
   for (const auto& C : Cases) {
     const std::string Name = Dir + "/" + C.Name;
@@ -245,10 +246,8 @@ TEST(FileReplace, ShouldWriteInPlaceOnlyWhereNoNewFileCanBeMade) {
       if (C.SizeLimit != 0 && !LimitFileSize(C.SizeLimit)) return 98;
       return CodeOf(Replace(Name, C.Bytes));
     });
-    EXPECT_EQ(Code, CodeOf(C.Expected)) << C.Why;
-    if (C.Expected == TReplaceResult::Replaced) {
-      EXPECT_EQ(ReadAll(Name), C.Bytes) << C.Why;
-    } else if (C.Expected == TReplaceResult::NotCreated && C.Mode != 0) {
+    EXPECT_EQ(Code, CodeOf(TReplaceResult::NotCreated)) << C.Why;
+    if (C.Mode != 0) {
       EXPECT_EQ(ReadAll(Name), Old) << C.Why;
     }
     EXPECT_EQ(Listing(Dir), "art.ans ") << C.Why;
@@ -288,6 +287,28 @@ TEST(FileReplace, ShouldRefuseAFileTheUserMayNotWrite) {
         << C.Why;
     EXPECT_EQ(Listing(Dir), "art.ans ") << C.Why;
   }
+}
+
+TEST(FileCopy, ShouldCopyASourceTheUserMayOnlyRead) {
+  TestDir Tmp;
+  const std::string Source = Tmp.Write("readonly.ans", "the picture");
+  ASSERT_EQ(chmod(Source.c_str(), 0444), 0);
+  const std::string Dir = Tmp / "open";
+  ASSERT_EQ(mkdir(Dir.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(Dir.c_str(), 0777), 0);
+  const int Code = RunInChild([&] { return DropToNobody() && CopyFile(Source, Dir + "/copy.ans") ? 0 : 1; });
+  EXPECT_EQ(Code, 0);
+  EXPECT_EQ(ReadAll(Dir + "/copy.ans"), "the picture");
+}
+
+TEST(FileCopy, ShouldLeaveTheOldDestinationWhenTheCopyFails) {
+  TestDir Tmp;
+  const std::string Source = Tmp.Write("big.ans", std::string(10000, 'n'));
+  const std::string Dest = Tmp.Write("dest.ans", "the old picture");
+  const int Code = RunInChild([&] { return LimitFileSize(100) && !CopyFile(Source, Dest) ? 0 : 1; });
+  EXPECT_EQ(Code, 0);
+  EXPECT_EQ(ReadAll(Dest), "the old picture");
+  EXPECT_EQ(Listing(Tmp.Dir()), "big.ans dest.ans ") << "no temporary file is left";
 }
 
 TEST(FileCreate, ShouldMakeANewFileButNeverTakeAUsedName) {

@@ -98,35 +98,41 @@ TEST_F(InfoBoxTest, ShouldTakeEveryKeyTypedAheadWithTheNotice) {
   EXPECT_EQ(zConsole::ReadKey(), '\x1B');
 }
 
+// Each row is asked twice: as InfoBox asks it, starting on YES, and as
+// InfoBoxNo asks it, starting on NO.
 TEST(InfoBoxQuestion, ShouldBeAnsweredOnlyByEnterYOrN) {
   struct Case {
     const char* Name;
     std::string Keys;
-    bool Answer;
+    bool Answer, AnswerFromNo;
   };
   const Case Cases[] = {
-      {"Enter on the first choice", Enter, true},
-      {"Y", "Y", true},
-      {"lower-case y", "y", true},
-      {"N", "N", false},
-      {"lower-case n", "n", false},
-      {"Right, Enter", Right + Enter, false},
-      {"Right, Left, Enter", Right + Left + Enter, true},
-      {"Space, Enter", " " + Enter, false},
-      {"Space twice, Enter", "  " + Enter, true},
-      {"Esc is no answer", Esc + " " + Enter, false},
-      {"Esc keeps NO chosen", Right + Esc + Enter, false},
-      {"other keys change nothing", Right + "x" + Up + Down + Tab + Enter, false},
-      {"Y ends at once, even on NO", Right + "Y", true},
-      {"N ends at once, even on YES", Left + "N", false},
+      {"Enter on the first choice", Enter, true, false},
+      {"Y", "Y", true, true},
+      {"lower-case y", "y", true, true},
+      {"N", "N", false, false},
+      {"lower-case n", "n", false, false},
+      {"Right, Enter", Right + Enter, false, false},
+      {"Left, Enter", Left + Enter, true, true},
+      {"Right, Left, Enter", Right + Left + Enter, true, true},
+      {"Space, Enter", " " + Enter, false, true},
+      {"Space twice, Enter", "  " + Enter, true, false},
+      {"Esc is no answer", Esc + " " + Enter, false, true},
+      {"Esc keeps NO chosen", Right + Esc + Enter, false, false},
+      {"other keys change nothing", Right + "x" + Up + Down + Tab + Enter, false, false},
+      {"Y ends at once, even on NO", Right + "Y", true, true},
+      {"N ends at once, even on YES", Left + "N", false, false},
   };
   for (const Case& C : Cases) {
-    ScreenKeys Rig;
-    Rig.Fill('.', 7);
-    Rig.Press(C.Keys);
-    EXPECT_EQ(InfoBox(ibQuestion, "Overwrite?"), C.Answer) << C.Name;
-    EXPECT_EQ(Rig.Chars(14, 1, 80), std::string(80, '.')) << C.Name << ": the box is closed";
-    EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Name;
+    for (const bool FromNo : {false, true}) {
+      ScreenKeys Rig;
+      Rig.Fill('.', 7);
+      Rig.Press(C.Keys);
+      const bool Answer = FromNo ? InfoBoxNo("Overwrite?") : InfoBox(ibQuestion, "Overwrite?");
+      EXPECT_EQ(Answer, FromNo ? C.AnswerFromNo : C.Answer) << C.Name << ", from NO: " << FromNo;
+      EXPECT_EQ(Rig.Chars(14, 1, 80), std::string(80, '.')) << C.Name << ": the box is closed";
+      EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Name;
+    }
   }
 }
 
@@ -156,6 +162,16 @@ TEST_F(InfoBoxTest, ShouldHighlightYesInWhiteOnGrey) {
   OnYes.Show();
   EXPECT_EQ(Rig.Chars(14, 35, 45), "  YES  NO  ");
   EXPECT_EQ(Rig.Attrs(14, 35, 45, BoxColours), "fyyyyyfffff");
+}
+
+TEST_F(InfoBoxTest, ShouldShowNoChosenForAQuestionStartingOnNo) {
+  Rig.Press("");
+  TScreenAtEnd OnNo("y");
+  EXPECT_TRUE(InfoBoxNo("Are you sure?", " Caution "));
+  OnNo.Show();
+  EXPECT_EQ(Rig.Chars(10, 32, 42), "┌ Caution ─");
+  EXPECT_EQ(Rig.Chars(14, 35, 45), "  YES  NO  ");
+  EXPECT_EQ(Rig.Attrs(14, 35, 45, BoxColours), "ffffffbbbbf");
 }
 
 TEST_F(InfoBoxTest, ShouldDrawOnlyAndLeaveTheBoxForModeTwo) {

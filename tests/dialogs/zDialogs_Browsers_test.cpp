@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "zDialogs.h"
 #include "zFieldInput.h"
+#include "zFileIO.h"
 
 using namespace zDialogs;
 using namespace TermKeys;
@@ -221,6 +222,10 @@ TEST_F(BrowserTest, ShouldSaveWhereTheKeysSay) {
       {"a typed name", Tab + Tab + CtrlY + "pic.ans" + Enter, "pic.ans"},
       {"an existing file from the list, YES", Enter + "y", ".hidden.ans"},
       {"an existing file from the list, NO, then Esc", Enter + "n" + Esc, ""},
+      {"the question starts on NO: Enter alone keeps the file", Enter + Enter + Esc, ""},
+      {"Left chooses YES", Enter + Left + Enter, ".hidden.ans"},
+      {"Enter alone keeps a typed name's file", Tab + Tab + CtrlY + "Alpha.ans" + Enter + Enter + Esc,
+       ""},
       {"NO keeps the list where it was", Down + Enter + "n" + Enter + "y", "Alpha.ans"},
       {"an existing typed name, YES", Tab + Tab + CtrlY + "Alpha.ans" + Enter + "y", "Alpha.ans"},
       {"an existing typed name, NO, then Esc", Tab + Tab + CtrlY + "Alpha.ans" + Enter + "n" + Esc,
@@ -244,6 +249,38 @@ TEST_F(BrowserTest, ShouldSaveWhereTheKeysSay) {
         << C.Name;
     EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Name;
     EXPECT_EQ(CurrentDirectory(), StartDir) << C.Name;
+  }
+}
+
+// A typed name without an extension gets the one of the mask before the
+// overwrite question is asked, so that the file it names opens again.
+TEST_F(BrowserTest, ShouldGiveATypedNameWithoutAnExtensionThatOfTheMask) {
+  Tree.MakeDir("my.dir");
+  const auto Typed = [](const std::string& Name) { return Tab + Tab + CtrlY + Name + Enter; };
+  const struct {
+    const char* Name;
+    std::string Mask;
+    std::string Keys;
+    std::string Result;  // relative to the tree unless it is '' or absolute
+  } Cases[] = {
+      {"no extension", "*.ans", Typed("pic"), "pic.ans"},
+      {"a name ending in a dot", "*.ans", Typed("pic."), "pic.ans"},
+      {"another extension is kept", "*.ans", Typed("pic.txt"), "pic.txt"},
+      {"the question is about the name with it", "*.ans", Typed("Alpha") + "y", "Alpha.ans"},
+      {"NO to it keeps the file", "*.ans", Typed("Alpha") + "n" + Esc, ""},
+      {"a dot in a directory's name is none", "*.ans", Typed("my.dir/pic"), "my.dir/pic.ans"},
+      {"an absolute name", "*.ans", Typed(Root() + "abs"), "abs.ans"},
+      {"a directory is entered as it is", "*.ans", Typed("sub") + Enter, "sub/untitled.ans"},
+      {"a mask of every name adds none", "*", Typed("pic"), "pic"},
+      {"nor does one of every extension", "*.*", Typed("pic"), "pic"},
+  };
+  for (const auto& C : Cases) {
+    ScreenKeys Rig;
+    zFieldInput::ResetFieldInput();
+    Rig.Press(C.Keys);
+    EXPECT_EQ(BrowseSaveFile(" Save ", "untitled.ans", Root(), C.Mask), Expected(Root(), C.Result))
+        << C.Name;
+    EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Name;
   }
 }
 
@@ -505,6 +542,31 @@ TEST(BrowserAccess, ShouldShowTheUnreadableDirectoryWithNothingInIt) {
                Shown.Chars(10, 41, 72) == ListRow("", Track);
       },
       "unreadable directory shown");
+}
+
+// The paths are never cut: a directory whose path is longer than 255 and
+// than 512 characters is listed, and the names in it are returned whole.
+TEST(BrowserPaths, ShouldSaveAndOpenInADirectoryOfAnyLength) {
+  const std::string Before = CurrentDirectory();
+  for (const std::size_t Length : {300u, 600u}) {
+    TestFiles::TestDir Tmp;
+    const std::string Deep = TestFiles::MakeDeepDir(Tmp.Dir(), Length);
+    ASSERT_TRUE(zFileIO::WriteFileReplacing(Deep + "/there.ans", "there")) << Length;
+    {
+      ScreenKeys Rig;
+      zFieldInput::ResetFieldInput();
+      Rig.Press(Tab + Tab + Enter);
+      EXPECT_EQ(BrowseSaveFile(" Save ", "pic.ans", Deep, "*.ans"), Deep + "/pic.ans") << Length;
+    }
+    {
+      ScreenKeys Rig;
+      zFieldInput::ResetFieldInput();
+      Rig.Press(Enter);
+      EXPECT_EQ(BrowseOpenFile(" Open ", Deep + "/", "*.ans"), Deep + "/there.ans") << Length;
+    }
+    EXPECT_EQ(CurrentDirectory(), Before) << Length;
+  }
+  zFieldInput::ResetFieldInput();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ansi_render.h"
+#include "TestFiles.h"
 #include "e2e_fixture.h"
 
 using namespace e2e;
@@ -69,6 +71,21 @@ std::string WithSauce(const std::string& Art, int Lines) {
   return File + MakeSauce(Art.size(), Lines, 2);
 }
 
+// The cells ANSI text shows: its bytes before an end-of-file byte, without
+// its "\e[" sequences. An export writes every row whole, 80 cells.
+std::size_t ShownCells(const std::string& Ansi) {
+  std::size_t Cells = 0;
+  for (std::size_t I = 0; I < Ansi.size() && Ansi[I] != '\x1A'; ++I) {
+    if (Ansi[I] == '\x1B' && I + 1 < Ansi.size() && Ansi[I + 1] == '[') {
+      I += 2;
+      while (I < Ansi.size() && !(Ansi[I] >= '@' && Ansi[I] <= '~')) ++I;
+      continue;
+    }
+    ++Cells;
+  }
+  return Cells;
+}
+
 // Rows 1..Rows of the screen against rows First.. of a rendering, as
 // ArtDifference compares them.
 std::string ScreenDifference(const TScreen& S, const TArt& Art, int First, int Rows) {
@@ -97,6 +114,15 @@ class FileCommands : public TE2eTest {
   }
   bool TypeSaveName(const std::string& Name) { return Type("\t\t" + CtrlY + Name + "\r"); }
 
+  // A picture of Lines lines opened into a new document, spread over
+  // layers when it is taller than one. Opening keeps the layers a document
+  // has beyond those it loads: each picture starts from a new document.
+  bool OpenPicture(const std::string& Name, int Lines) {
+    if (!FileMenu('n') || !OpenFile(Name)) return false;
+    if (Lines <= LayerRows) return true;
+    return WaitFor("File is bigger than a Layer. Use other Layers too?") && Type("y");
+  }
+
   // Esc opens the pull-down last used, or the bar, where Enter opens File.
   bool FileMenu(char Letter) {
     if (!Key(Esc)) return false;
@@ -105,6 +131,20 @@ class FileCommands : public TE2eTest {
   }
 
   bool SaveQlx(const std::string& Name) { return FileMenu('s') && TypeSaveName(Name); }
+
+  // Saving over old.qlx, which holds "the old document", when the save
+  // must fail: the message, the old file byte for byte, no temporary file.
+  void ExpectTheFailedSaveToKeepTheOldFile() {
+    ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
+    ASSERT_TRUE(SaveQlx("old.qlx"));
+    ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+    ASSERT_TRUE(Type("y"));
+    ASSERT_TRUE(WaitFor("Error Writing File!"));
+    ASSERT_TRUE(Key(Enter));
+    EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
+    EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
+    EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
+  }
 
   bool ExportAnsi(const std::string& Name) {
     return FileMenu('e') && Key(Enter) && TypeSaveName(Name) && Key(Enter);  // ANSI, no preparation
@@ -153,14 +193,7 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
     const TArt Expected = RenderArt(Art, Layers * LayerRows + 1);
     const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
 
-    // Opening keeps the layers a document has beyond those it loads: each
-    // picture starts from a new document.
-    ASSERT_TRUE(FileMenu('n'));
-    ASSERT_TRUE(OpenFile(P.Name));
-    if (P.Lines > LayerRows) {
-      ASSERT_TRUE(WaitFor("File is bigger than a Layer. Use other Layers too?"));
-      ASSERT_TRUE(Type("y"));
-    }
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
     ASSERT_TRUE(ShowsLayers(P.LayersShown));
     ASSERT_TRUE(WaitFor(P.Name)) << "the status bar names the document";
     EXPECT_EQ(LayerShownDifference(Expected), "");
@@ -192,6 +225,7 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
     const TArt Exported = RenderArt(Export, Layers * LayerRows + 1);
     EXPECT_EQ(ArtDifference(Expected, Exported, P.Lines), "");
     EXPECT_TRUE(ArtRowsBlank(Exported, P.Lines + 1, Layers * LayerRows + 1)) << "only blank rows follow";
+    EXPECT_EQ(ShownCells(Export), 80u * P.Lines) << "a whole row for each line of the picture, no more";
     if (P.Sauce) {
       ASSERT_GT(Export.size(), 129u);
       const std::size_t ArtSize = Export.size() - 129;
@@ -202,6 +236,94 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
       EXPECT_EQ(Export.find('\x1A'), std::string::npos);
     }
   }
+}
+
+// Framed rows as BBS screens draw them: "|" closes each line just before
+// its line end, once after a "|" and a digit.
+std::string FramedArt(int Lines) {
+  std::string Art;
+  for (int L = 1; L <= Lines; ++L) {
+    Art += "\x1B[1;36m|\x1B[0;37m line " + std::to_string(L) + " |9\x1B[1;36m|";
+    if (L < Lines) Art += "\r\n";
+  }
+  return Art;
+}
+
+TEST_F(FileCommands, ShouldExportAnOpenedPictureWithItsOwnRowsAndFrames) {
+  const struct {
+    const char* Name;
+    int Lines;
+  } Pictures[] = {{"prompt.ans", 2}, {"screen.ans", 27}};
+  for (const auto& P : Pictures) ASSERT_TRUE(WriteFile(P.Name, FramedArt(P.Lines)));
+  ASSERT_TRUE(Start());
+  for (const auto& P : Pictures) {
+    SCOPED_TRACE(P.Name);
+    const TArt Expected = RenderArt(FramedArt(P.Lines), 2 * LayerRows);
+    ASSERT_TRUE(OpenPicture(P.Name, P.Lines));
+    ASSERT_TRUE(WaitFor(P.Name));
+    EXPECT_EQ(Screen().Row(1).substr(0, 13), "| line 1 |9| ") << Screen().Text();
+    EXPECT_EQ(LayerShownDifference(Expected), "");
+
+    const std::string Base = std::string(P.Name).substr(0, std::strlen(P.Name) - 4);
+    ASSERT_TRUE(ExportAnsi(Base + "-export.ans"));
+    const std::string Export = ReadFile(Base + "-export.ans").value_or("");
+    EXPECT_EQ(ShownCells(Export), 80u * P.Lines) << "the picture's own rows, no more";
+    const TArt Exported = RenderArt(Export, 2 * LayerRows);
+    EXPECT_EQ(ArtDifference(Expected, Exported, 2 * LayerRows), "");
+  }
+}
+
+// One layer of a QLX file: its record, named "Layer #1", and its image,
+// Row1 on row 1 in attribute 0x1E and blanks in attribute 7 elsewhere.
+std::string QlxWithRow(const std::string& Row1) {
+  std::string Rec(128, '\0');
+  Rec.replace(0, 9, "\x08Layer #1");
+  Rec[13] = 1;
+  std::string Cells;
+  for (int Y = 1; Y <= 50; ++Y) {
+    for (int X = 1; X <= 80; ++X) {
+      if (Y > 25) {
+        Cells += std::string(2, '\0');
+      } else if (Y == 1 && X <= static_cast<int>(Row1.size())) {
+        Cells += std::string{'\x1E', Row1[X - 1]};
+      } else {
+        Cells += std::string{'\x07', ' '};
+      }
+    }
+  }
+  return Rec + Cells + std::string("\x01\x01\x07\x01\x50\x01\x19", 7);
+}
+
+TEST_F(FileCommands, ShouldWriteCellsAReaderActsOnAsBlanksAndSaySo) {
+  // The glyphs of 9, 10, 12, 13, 26 and 27 between letters and blocks.
+  const std::string Row1 = "a\x09" "b\x0A" "c\x0C" "d\x0D" "e\x1A" "f\x1B" "g\xB0" "h\xDB";
+  const std::string Document = QlxWithRow(Row1);
+  ASSERT_TRUE(WriteFile("controls.qlx", Document));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("controls.qlx"));
+  ASSERT_TRUE(WaitFor("controls.qlx"));
+  EXPECT_EQ(Screen().Row(1).substr(0, Row1.size()), Row1) << "the layer shows their glyphs";
+
+  ASSERT_TRUE(ExportAnsi("controls.ans"));
+  ASSERT_TRUE(WaitFor("6 cells hold characters an ANSI file cannot carry: written as blanks"));
+  const std::string Export = ReadFile("controls.ans").value_or("");
+  ASSERT_FALSE(Export.empty()) << "the notice comes once the file is written";
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_FALSE(Screen().Contains("cells hold characters")) << "one notice";
+  EXPECT_EQ(Screen().Row(1).substr(0, Row1.size()), Row1) << "the layer keeps its characters";
+
+  EXPECT_EQ(ShownCells(Export), 80u * LayerRows) << "no row moved or lost";
+  const TArt Exported = RenderArt(Export, LayerRows + 1);
+  std::string Shown;
+  for (std::size_t X = 0; X < Row1.size(); ++X) Shown += Exported[0][X].Ch;
+  EXPECT_EQ(Shown, "a b c d e f g\xB0h\xDB");
+  for (std::size_t X = 0; X < Row1.size(); ++X)
+    EXPECT_EQ(Exported[0][X].Back, 1) << "column " << X + 1 << " keeps its blue background";
+  EXPECT_TRUE(ArtRowsBlank(Exported, 2, LayerRows + 1));
+
+  ASSERT_TRUE(SaveQlx("again.qlx"));
+  ASSERT_TRUE(WaitFor("again.qlx"));
+  EXPECT_TRUE(ReadFile("again.qlx").value_or("") == Document) << "QLX keeps every byte";
 }
 
 TEST_F(FileCommands, ShouldNameTheLayersOfATallPictureAfterTheFile) {
@@ -259,7 +381,7 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   ASSERT_TRUE(WaitFor("tall.qlx"));
 
   std::string Expected = MakeSauce(Art.size(), 60, 2);
-  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, '\0'));
+  Expected.replace(7, 35, std::string("A new title") + std::string(35 - 11, ' '));  // SAUCE 00 pads with blanks
   const std::string Saved = ReadFile("tall.qlx").value_or("");
   ASSERT_EQ(Saved.size(), 3 * 8135u + 128);
   EXPECT_EQ(Saved.substr(Saved.size() - 128), Expected) << "the new title, every other byte as before";
@@ -274,16 +396,17 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   EXPECT_TRUE(Screen().Contains("The test")) << Screen().Text();
 }
 
-// Root may write anything: a path through a regular file and a device are
-// what refuse it here.
+// Root may write anything: a path through a regular file and a device (by
+// a link with the extension, so none is added) are what refuse it here.
 TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
   ASSERT_TRUE(WriteFile("plain", "not a directory"));
+  ASSERT_EQ(symlink("/dev/full", (Dir() + "/full.qlx").c_str()), 0);
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("keep me"));
   const struct {
     std::string Name;
     bool Exists;
-  } Cases[] = {{Dir() + "/plain/doc.qlx", false}, {"/dev/full", true}};
+  } Cases[] = {{Dir() + "/plain/doc.qlx", false}, {"full.qlx", true}};
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
     ASSERT_TRUE(SaveQlx(C.Name));
@@ -302,6 +425,123 @@ TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {
   EXPECT_EQ(ReadFile("plain").value_or(""), "not a directory");
 }
 
+// The editor runs as nobody: the working directory takes no new file, but
+// the old one may be written. Writing over it in its place would lose it to
+// a write that fails half way: the save fails and the old file stays.
+TEST_F(FileCommands, ShouldNeverWriteOverTheOldFileWhereNoNewFileCanBeMade) {
+  ASSERT_TRUE(WriteFile("old.qlx", "the old document"));
+  ASSERT_EQ(chmod((Dir() + "/old.qlx").c_str(), 0666), 0);
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = true});
+  ASSERT_TRUE(Start());
+  ExpectTheFailedSaveToKeepTheOldFile();
+}
+
+// Each writer's browser gives a typed name without an extension the one of
+// its format, so that the file opens again.
+TEST_F(FileCommands, ShouldGiveATypedNameWithoutAnExtensionThatOfItsFormat) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("picture"));
+  const struct {
+    const char* Format;
+    std::string Before;  // the keys up to the browser
+    std::string Name;
+    std::string After;  // the preparation asked after the browser
+    std::string Written;
+  } Cases[] = {
+      {"QLX", "", "noext", "", "noext.qlx"},
+      {"QLX, a name with an extension", "", "keep.txt", "", "keep.txt"},
+      {"QLX, a name ending in a dot", "", "dot.", "", "dot.qlx"},
+      {"ANSI", "\r", "layer", "\r", "layer.ans"},
+      {"Mystic", "\x1B[B\r", "layer", "\r", "layer.mys"},
+      {"Text", "\x1B[B\x1B[B\r", "layer", "", "layer.asc"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Format);
+    const bool Qlx = C.Before.empty();
+    ASSERT_TRUE(Qlx ? FileMenu('s') : Alt('s') && Type(C.Before));
+    ASSERT_TRUE(TypeSaveName(C.Name));
+    if (!C.After.empty()) {
+      ASSERT_TRUE(Type(C.After));
+    }
+    ASSERT_TRUE(WaitFor(C.Written)) << "the status bar names the file written";
+    EXPECT_TRUE(ReadFile(C.Written).has_value());
+    if (C.Name != C.Written) {
+      EXPECT_FALSE(ReadFile(C.Name).has_value()) << "no file without the extension";
+    }
+  }
+  ASSERT_TRUE(FileMenu('n'));
+  ASSERT_TRUE(OpenFile("noext.qlx"));
+  ASSERT_TRUE(WaitFor("noext.qlx"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "picture") << Screen().Text();
+}
+
+// The three questions whose YES destroys a layer or a file start on NO.
+TEST_F(FileCommands, ShouldKeepTheLayerAndTheFileWhenADestroyingQuestionIsAnsweredByEnter) {
+  ASSERT_TRUE(WriteFile("old.ans", "the old picture"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("keep me"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("la"));  // a second layer, for Delete Layer
+  ASSERT_TRUE(WaitFor("Layer #2"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor(" 1/2"));
+  ASSERT_TRUE(Key(Esc));  // the Layer pull-down again
+  for (const char Item : {'c', 't'}) {
+    SCOPED_TRACE(Item);
+    ASSERT_TRUE(Type(std::string(1, Item)));
+    ASSERT_TRUE(WaitFor(Item == 'c' ? "All Data Will be Lost" : "Delete Layer? Sure?"));
+    ASSERT_TRUE(Key(Enter));
+    ASSERT_TRUE(WaitFor(" Delete Layer ")) << "NO stays in the pull-down";
+  }
+  ASSERT_TRUE(Key(Esc));
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "keep me") << Screen().Text();
+  EXPECT_TRUE(Screen().Contains(" 1/2")) << Screen().Text();
+
+  ASSERT_TRUE(Alt('s'));
+  ASSERT_TRUE(Key(Enter));  // ANSI
+  ASSERT_TRUE(TypeSaveName("old.ans"));
+  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("File Name")) << "still in the browser";
+  ASSERT_TRUE(Key(Esc));
+  EXPECT_EQ(ReadFile("old.ans").value_or(""), "the old picture");
+  EXPECT_TRUE(Screen().Contains("untitled.ans")) << Screen().Text();
+}
+
+// Started in a directory whose path is longer than 255 and than 512
+// characters, the editor lists it, saves and keeps its undo file there,
+// never in a directory above.
+TEST_F(FileCommands, ShouldWorkInAWorkingDirectoryOfAnyLength) {
+  for (const std::size_t Length : {300u, 600u}) {
+    SCOPED_TRACE(Length);
+    TPtySession Deep;
+    const std::string Path = TestFiles::MakeDeepDir(Deep.Dir(), Length);
+    const std::string Below = Path.substr(Deep.Dir().size() + 1);
+    ASSERT_TRUE(Deep.WriteFile(Below + "/there.ans", "there"));
+    Deep.SetLaunch({.SubDir = Below, .Environment = {}, .AsNobody = false});
+    ASSERT_TRUE(Deep.StartProgram(QuiltrixBinary()));
+    ASSERT_TRUE(Deep.WaitFor("Ins:"));
+    ASSERT_TRUE(Deep.Type("twelve chars"));  // an undo snapshot
+    ASSERT_TRUE(Deep.ReadFile(Below + "/undo1.ans").has_value());
+    ASSERT_TRUE(Deep.Key(Esc));
+    ASSERT_TRUE(Deep.Type("\rs\t\t" + CtrlY + "deep\r"));  // File > Save File as "deep"
+    ASSERT_TRUE(Deep.WaitFor("deep.qlx"));
+    EXPECT_TRUE(Deep.ReadFile(Below + "/deep.qlx").has_value());
+    ASSERT_TRUE(Deep.Alt('o'));
+    ASSERT_TRUE(Deep.WaitFor("there.ans")) << "the open browser lists the directory";
+    EXPECT_TRUE(Deep.Screen().Contains("deep.qlx"));
+    ASSERT_TRUE(Deep.Key(Esc));
+    ASSERT_TRUE(Deep.Alt('x'));
+    ASSERT_TRUE(Deep.WaitFor("Are you sure?"));
+    ASSERT_TRUE(Deep.Key(Left));
+    ASSERT_TRUE(Deep.Key(Enter));
+    EXPECT_EQ(Deep.WaitForExit(), 0);
+    EXPECT_FALSE(Deep.ReadFile(Below + "/undo1.ans").has_value());
+    EXPECT_TRUE(Deep.ReadFile(Below + "/quiltrix.ini").has_value());
+    EXPECT_EQ(Deep.Files(), std::vector<std::string>{std::string(100, 'a')}) << "nothing above";
+  }
+}
+
 // The program may not make files larger than a few kilobytes: the QLX save
 // fails on writing, and the old file must come through unchanged.
 TEST_F(FileCommands, ShouldLeaveTheOldFileAsItWasWhenTheWriteFails) {
@@ -317,16 +557,7 @@ TEST_F(FileCommands, ShouldLeaveTheOldFileAsItWasWhenTheWriteFails) {
   setrlimit(RLIMIT_FSIZE, &Before);
   std::signal(SIGXFSZ, OldHandler);
   ASSERT_TRUE(Started);
-
-  ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
-  ASSERT_TRUE(SaveQlx("old.qlx"));
-  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
-  ASSERT_TRUE(Type("y"));
-  ASSERT_TRUE(WaitFor("Error Writing File!"));
-  ASSERT_TRUE(Key(Enter));
-  EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
-  EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
-  EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
+  ExpectTheFailedSaveToKeepTheOldFile();
 }
 
 }  // namespace

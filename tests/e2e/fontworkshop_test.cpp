@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../editor/TestFont.h"
+#include "ansi_render.h"
 #include "e2e_fixture.h"
 
 using namespace e2e;
@@ -58,6 +59,29 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
   S = Screen();
   EXPECT_EQ(S.Row(3).substr(0, 2), "d ") << S.Text();
   EXPECT_EQ(int(S.AttrAt(1, 3)), 0x2E);
+}
+
+// A glyph cell holding 26 (the arrow glyph) reaches Save Screen's file as
+// a blank, and the " Info " box says so once the file is written.
+TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {
+  ASSERT_TRUE(WriteFile("arrow.tdf", TestFontFile(TestColorFont, 1, {{'a', 2, 1, "\x1A\x1C" "b\x1C"}})));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font: 1/1"));
+  ASSERT_EQ(Screen().Row(3).substr(0, 2), "\x1A" "b") << Screen().Text();
+  ASSERT_TRUE(Type("s"));
+  ASSERT_TRUE(WaitFor(" Save Screen "));
+  ASSERT_TRUE(Type("\t\t\x19" "shot.ans\r"));
+  ASSERT_TRUE(WaitFor("1 cells hold characters an ANSI file cannot carry: written as blanks"));
+  const std::string Saved = ReadFile("shot.ans").value_or("");
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_FALSE(Screen().Contains("cells hold characters")) << Screen().Text();
+  EXPECT_EQ(Saved.find('\x1A'), std::string::npos) << "rows 2 to 21 carry no end-of-file byte";
+  const TArt Shown = RenderArt(Saved, 21);
+  EXPECT_EQ(std::string{Shown[1][0].Ch} + Shown[1][1].Ch, " b") << "the glyph's row, as its second";
+  EXPECT_EQ(Shown[1][0].Back, 1) << "the blank keeps the cell's colours";
 }
 
 // A font file followed by two terabytes of a sparse run of zeros: refused

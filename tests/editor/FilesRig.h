@@ -1,6 +1,6 @@
 // The file commands' tests: the menus' screen + keys fixture, a fresh
 // working directory as Settings.Path, the writers' questions answered with
-// the pickers, and the keys that drive the browsers.
+// the pickers and their notice shown, and the keys that drive the browsers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -97,6 +97,7 @@ class FilesTest : public ::testing::Test {
     quiltrix::Settings.Path = Dir.Name();
     zBlock::ResetWriters();
     zBlock::SetPrepareQuestion(quiltrix::AskPreparation);
+    zBlock::SetBlankedNotice(quiltrix::TellBlankedCells);
   }
   ~FilesTest() override { zBlock::ResetWriters(); }
 

@@ -47,6 +47,34 @@ class TChangeDir {
   std::filesystem::path Old;
 };
 
+// An environment variable set (or, for nullptr, unset) for the life of the
+// object.
+class TEnvVariable {
+ public:
+  TEnvVariable(const char* Name, const char* Value) : Name(Name) {
+    const char* Old = std::getenv(Name);
+    if (Old != nullptr) Before = Old;
+    Had = Old != nullptr;
+    if (Value != nullptr)
+      setenv(Name, Value, 1);
+    else
+      unsetenv(Name);
+  }
+  ~TEnvVariable() {
+    if (Had)
+      setenv(Name.c_str(), Before.c_str(), 1);
+    else
+      unsetenv(Name.c_str());
+  }
+  TEnvVariable(const TEnvVariable&) = delete;
+  TEnvVariable& operator=(const TEnvVariable&) = delete;
+
+ private:
+  std::string Name;
+  std::string Before;
+  bool Had = false;
+};
+
 inline void PutFile(const std::string& Name, const std::string& Text) {
   std::ofstream Out(Name, std::ios::binary | std::ios::trunc);
   Out << Text;

@@ -202,8 +202,9 @@ TEST_F(LoadTest, ShouldFillEachLayerOfATallPictureFromItsFirstRow) {
   EXPECT_EQ(LayerRow(1, 25, 7), "line 25");
   EXPECT_EQ(LayerRow(2, 25, 7), "line 50");
   EXPECT_EQ(LayerRow(3, 1, 7), "line 51");
-  EXPECT_EQ(LayerRow(3, 2, 7), "       ") << "the rest of the last layer is blank";
-  EXPECT_EQ(m_Types::CellAt(LayerImages[3].Data, 1, 2).Attr, 7);
+  for (int Y = 2; Y <= 25; ++Y)
+    EXPECT_EQ(LayerRow(3, Y, 80), std::string(80, '\0')) << "row " << Y << " of the last layer is empty";
+  EXPECT_EQ(m_Types::CellAt(LayerImages[3].Data, 1, 2).Attr, 0);
 }
 
 TEST_F(LoadTest, ShouldNameTheLayersAfterTheFileCutTo12Characters) {

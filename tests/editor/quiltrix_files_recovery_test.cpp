@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FilesRig.h"
+#include "TestFiles.h"
 #include "quiltrix_files.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_startup.h"
@@ -18,7 +19,15 @@ using namespace filestest;
 
 namespace {
 
-using RecoveryTest = FilesTest;
+// The home and temporary directories of the tests' own, missing until a
+// test makes them: a recovery file never lands in the real ones.
+class RecoveryTest : public FilesTest {
+ protected:
+  const std::string HomeDir = Path("home");
+  const std::string TempDir = Path("temp");
+  TEnvVariable Home{"HOME", HomeDir.c_str()};
+  TEnvVariable Temp{"TMPDIR", TempDir.c_str()};
+};
 
 TEST_F(RecoveryTest, ShouldSaveTheDocumentUnderTheFirstFreeName) {
   AddLayer("Second");
@@ -55,6 +64,67 @@ TEST_F(RecoveryTest, ShouldGiveNoNameWhenNoFileCanBeMade) {
   Settings.Path = Path("plain");
   EXPECT_EQ(SaveRecoveryFile(), "");
   EXPECT_EQ(Read("plain"), "not a directory");
+}
+
+// A path through a regular file (ENOTDIR) refuses even root.
+TEST_F(RecoveryTest, ShouldTryTheHomeAndThenTheTemporaryDirectory) {
+  Put("plain", "not a directory");
+  const std::string Refusing = Path("plain");
+  const char* const Unset = nullptr;
+  const struct {
+    const char* Why;
+    bool WorkingTakesIt;
+    const char* Home;  // "ok", "refusing", or Unset
+    const char* Temp;
+    bool HomeNameTaken;
+    std::string Expected;
+  } Cases[] = {
+      {"the working directory first", true, "ok", "ok", false, Path("quiltrix-recovery.qlx")},
+      {"then the home directory", false, "ok", "ok", false, HomeDir + "/quiltrix-recovery.qlx"},
+      {"the same free-name rule there", false, "ok", "ok", true, HomeDir + "/quiltrix-recovery-2.qlx"},
+      {"then the temporary directory", false, "refusing", "ok", false, TempDir + "/quiltrix-recovery.qlx"},
+      {"no home set", false, Unset, "ok", false, TempDir + "/quiltrix-recovery.qlx"},
+      {"nowhere", false, "refusing", "refusing", false, ""},
+  };
+  for (const auto& C : Cases) {
+    std::filesystem::remove(Path("quiltrix-recovery.qlx"));
+    std::filesystem::remove_all(HomeDir);
+    std::filesystem::remove_all(TempDir);
+    std::filesystem::create_directory(HomeDir);
+    std::filesystem::create_directory(TempDir);
+    if (C.HomeNameTaken) PutFile(HomeDir + "/quiltrix-recovery.qlx", "an older one");
+    Settings.Path = C.WorkingTakesIt ? Dir.Name() : Refusing;
+    const auto Where = [&](const char* Kind, const std::string& Ok) {
+      return Kind == nullptr ? std::string() : std::string(Kind) == "ok" ? Ok : Refusing + "/below";
+    };
+    const std::string HomeValue = Where(C.Home, HomeDir);
+    TEnvVariable SetHome("HOME", C.Home == nullptr ? nullptr : HomeValue.c_str());
+    TEnvVariable SetTemp("TMPDIR", Where(C.Temp, TempDir).c_str());
+    const std::string Written = SaveRecoveryFile();
+    EXPECT_EQ(Written, C.Expected) << C.Why;
+    if (!Written.empty()) {
+      EXPECT_TRUE(FileText(Written) == DocumentQLX()) << C.Why;
+    }
+  }
+  EXPECT_EQ(Read("plain"), "not a directory");
+}
+
+TEST_F(RecoveryTest, ShouldUseTmpWhenNoTemporaryDirectoryIsSet) {
+  Put("plain", "not a directory");
+  Settings.Path = Path("plain");
+  TEnvVariable NoTemp("TMPDIR", nullptr);
+  const std::string Written = SaveRecoveryFile();
+  EXPECT_EQ(Written.rfind("/tmp/quiltrix-recovery", 0), 0u) << Written;
+  EXPECT_TRUE(FileText(Written) == DocumentQLX());
+  std::filesystem::remove(Written);
+}
+
+TEST_F(RecoveryTest, ShouldSaveInAWorkingDirectoryOfAnyLength) {
+  for (const std::size_t Length : {300u, 600u}) {
+    Settings.Path = TestFiles::MakeDeepDir(Dir.Name(), Length);
+    EXPECT_EQ(SaveRecoveryFile(), Settings.Path + "/quiltrix-recovery.qlx") << Length;
+    std::filesystem::remove_all(Path(std::string(100, 'a')));
+  }
 }
 
 // The end of input ends the program: each case runs in a child.

@@ -1,9 +1,11 @@
 // Saving the layer, the QLX document and the exports: what is written,
 // when the document counts as saved, and what a failed write leaves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +96,84 @@ TEST_F(SaveTest, ShouldExportAllLayersOneUnderTheOtherAsOneStream) {
   EXPECT_EQ(Ansi->Lines, 54);
   ExpectCellsRead(*Ansi, 4);
   EXPECT_EQ(Bytes.find('\x1A'), std::string::npos) << "no SAUCE record, no end-of-file byte";
+}
+
+// A picture of Lines lines as art tools write it: each line in its own
+// colour, framed by "|" on both sides, with cells left unwritten (a cursor
+// move, the end of the short line); the last line has no line end.
+std::string FramedArt(int Lines) {
+  std::string Art;
+  for (int L = 1; L <= Lines; ++L) {
+    Art += "\x1B[0;3" + std::to_string(L % 8) + "m|line " + std::to_string(L) + "\x1B[4C|";
+    if (L < Lines) Art += "\r\n";
+  }
+  return Art;
+}
+
+// The first cell of lines 1..Lines where Got does not show Want, '' when
+// none: a cell Want never had written reads back as a blank in attribute 0.
+std::string FirstDifferentCell(const quiltrix_ansiloader::TMsgBaseAnsi& Want,
+                               const quiltrix_ansiloader::TMsgBaseAnsi& Got, int Lines) {
+  for (int L = 1; L <= Lines; ++L) {
+    for (int X = 1; X <= m_Types::ScreenColumns; ++X) {
+      const auto& W = Want.CellAt(static_cast<uint16_t>(L), static_cast<uint8_t>(X));
+      const auto& G = Got.CellAt(static_cast<uint16_t>(L), static_cast<uint8_t>(X));
+      if (G.Ch != (W.Ch == 0 ? ' ' : W.Ch) || G.Attr != W.Attr)
+        return "line " + std::to_string(L) + ", column " + std::to_string(X);
+    }
+  }
+  return "";
+}
+
+// Opened and exported, a picture comes back with its own lines: the rows
+// past its end are empty, not blanks that the export would write.
+TEST_F(SaveTest, ShouldExportAnOpenedPictureWithItsOwnLinesAndNoMore) {
+  const struct {
+    int Lines;
+    const char* Answer;  // to "Use other Layers too?"
+    int Rows;
+  } Cases[] = {{1, "", 1},     {14, "", 14},    {25, "", 25},   {26, "y", 26},
+               {27, "y", 27},  {50, "y", 50},   {27, "n", 25}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(std::to_string(C.Lines) + " lines, answer " + C.Answer);
+    MenuScreen Keys;
+    Put("art.ans", FramedArt(C.Lines));
+    Keys.Press(C.Answer + Pick(1));  // no preparation
+    zANSI::RecSauceInfo Sauce{};
+    ASSERT_EQ(LoadAnsiFile(Path("art.ans"), Sauce), TLoadResult::Loaded);
+    ASSERT_TRUE(ExportLayersAnsi(Path("out.ans")));
+    EXPECT_FALSE(Keys.RanOutOfKeys());
+    const std::string Bytes = Read("out.ans");
+    EXPECT_EQ(WithoutSequences(Bytes).size(), 80u * C.Rows) << "whole rows, one per line";
+    const auto Exported = Interpret(Bytes);
+    EXPECT_EQ(Exported->Lines, C.Rows);
+    EXPECT_EQ(FirstDifferentCell(*Interpret(FramedArt(C.Lines)), *Exported, C.Rows), "");
+  }
+}
+
+TEST_F(SaveTest, ShouldStillExportEveryRowThatHoldsACharacterOrAColour) {
+  const struct {
+    const char* Why;
+    std::function<void()> Edit;
+    std::size_t Rows;
+  } Cases[] = {
+      {"a drawn layer is blanks down to row 25", [] { PutText(1, 3, "drawn"); }, 25},
+      {"an empty cell given a colour is used",
+       [this] {
+         Put("two.ans", "one\r\ntwo");
+         zANSI::RecSauceInfo Sauce{};
+         LoadAnsiFile(Path("two.ans"), Sauce);
+         m_Types::CellAt(LayerImages[1].Data, 30, 9).Attr = 0x10;
+       },
+       9},
+  };
+  for (const auto& C : Cases) {
+    MenuScreen Keys;
+    C.Edit();
+    Keys.Press(Pick(1));
+    ASSERT_TRUE(ExportLayersAnsi(Path("out.ans"))) << C.Why;
+    EXPECT_EQ(WithoutSequences(Read("out.ans")).size(), 80u * C.Rows) << C.Why;
+  }
 }
 
 TEST_F(SaveTest, ShouldStopTheLastLayerAtTheEditingCursorsRowWithSaveToCursor) {
@@ -206,18 +286,19 @@ TEST_F(SaveTest, ShouldLeaveTheDocumentAsItWasWhenTheSaveIsCancelled) {
   EXPECT_EQ(FileName, Path("picture.ans"));
 }
 
-// Root may write anything: a path through a regular file or a device is
-// what refuses it.
+// Root may write anything: a path through a regular file or a device (by a
+// link with the extension, so no extension is added) is what refuses it.
 TEST_F(SaveTest, ShouldTellAFailedSaveAndKeepTheDocument) {
   Put("plain", "not a directory");
-  const std::string Targets[] = {Path("plain") + "/doc.qlx", "/dev/full"};
+  ASSERT_EQ(symlink("/dev/full", Path("full.qlx").c_str()), 0);
+  const std::string Targets[] = {Path("plain") + "/doc.qlx", Path("full.qlx")};
   for (const std::string& Target : Targets) {
     MenuScreen Keys;
     Settings.Path = Dir.Name();
     FileName = Path("mine.qlx");
     PutText(1, 1, "keep me");
     MarkModified();
-    const bool Device = Target == "/dev/full";
+    const bool Device = Target == Path("full.qlx");
     Keys.Press(SaveKeys(Target) + (Device ? "y" : ""));
     bool Saved = true;
     RunUntilWaiting([&] { Saved = SaveQLX(); });
@@ -319,6 +400,49 @@ TEST_F(SaveTest, ShouldTellAFailedLayerSaveOrExportAndKeepTheName) {
     RunUntilWaiting(C.Command);
     EXPECT_TRUE(Shows(ErrorWritingText)) << C.Name;
     EXPECT_EQ(FileName, Path("doc.qlx")) << C.Name;
+  }
+}
+
+// Cells of characters a reader acts on are written as blanks; the notice
+// comes once, when the file has been written.
+int Notices = 0;
+
+TEST_F(SaveTest, ShouldTellOnceAfterTheWriteHowManyCellsWereWrittenAsBlanks) {
+  const struct {
+    const char* Name;
+    std::function<void()> Command;
+    std::string Keys;  // up to the notice
+    const char* File;
+    const char* Notice;
+  } Cases[] = {
+      {"export", ExportDialog, Pick(1) + SaveKeys("all.ans") + Pick(1), "all.ans", "4"},
+      {"layer save", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + SaveKeys("one.ans") + Pick(1),
+       "one.ans", "4"},
+      {"pipe codes", ExportDialog, Pick(2) + SaveKeys("one.mys") + Pick(5), "one.mys", "4"},
+      {"plain text: line ends and 26 only", ExportDialog, Pick(3) + SaveKeys("one.asc"), "one.asc", "2"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    for (const bool Counted : {false, true}) {
+      MenuScreen Keys;
+      Settings.Path = Dir.Name();
+      PutText(1, 1, "a\x1A" "b\x1B" "c\x0A" "d\x09" "e", 0x1E);
+      std::filesystem::remove(Path(C.File));
+      Keys.Press(C.Keys);
+      if (!Counted) {
+        zBlock::SetBlankedNotice(TellBlankedCells);
+        RunUntilWaiting(C.Command);
+        EXPECT_TRUE(Shows(C.Notice + std::string(BlankedCellsText)));
+        EXPECT_NE(Read(C.File), "<missing>") << "the file is written first";
+        continue;
+      }
+      Notices = 0;
+      zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
+      C.Command();
+      EXPECT_EQ(Notices, 1);
+      const std::string Row = WithoutSequences(Read(C.File)).substr(0, 9);
+      EXPECT_EQ(Row.find_first_of("\x1A\n"), std::string::npos) << "blanks in their place";
+    }
   }
 }
 

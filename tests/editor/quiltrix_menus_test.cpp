@@ -216,6 +216,7 @@ TEST(LayerMenu, ShouldAddDeleteMergeAndFlattenLayers) {
       {"Add Layer with 30 layers adds nothing", 30, "la" + Enter, 30, false, mnLayer},
       {"Delete Layer answered YES", 3, "lt" + std::string("y"), 2, true, mnLayer},
       {"Delete Layer answered NO stays", 3, "ltn" + Esc, 3, false, mnBar},
+      {"Delete Layer: Enter alone answers NO", 3, "lt" + Enter + Esc, 3, false, mnBar},
       {"Flatten three layers", 3, "lf", 1, true, mnLayer},
       {"Flatten one layer changes nothing", 1, "lf", 1, false, mnLayer},
       {"Merge Down on layer 1 changes nothing", 1, "lm", 1, false, mnLayer},
@@ -282,7 +283,8 @@ TEST(LayerMenu, ShouldClearTheLayerOnlyWhenAnsweredYesAndMarkTheChange) {
   };
   const Case Cases[] = {
       {"YES", "lc" + std::string("y"), ' ', true},
-      {"Enter on the preselected YES", "lc" + Enter, ' ', true},
+      {"Enter alone: the question starts on NO", "lc" + Enter + Esc, 'Q', false},
+      {"Left, Enter", "lc" + Left + Enter, ' ', true},
       {"NO stays in the pull-down", "lcn" + Esc, 'Q', false},
   };
   for (const Case& C : Cases) {

@@ -37,9 +37,15 @@ std::string Visits(const std::string& Keys) {
 }
 
 template <std::size_t Size>
-void Put(char (&Field)[Size], const std::string& Bytes) {
-  std::memset(Field, 0, Size);
+void Put(char (&Field)[Size], const std::string& Bytes, char Pad = '\0') {
+  std::memset(Field, Pad, Size);
   std::memcpy(Field, Bytes.data(), std::min(Size, Bytes.size()));
+}
+
+// Title, author and group as the form stores them: padded with blanks.
+template <std::size_t Size>
+void Padded(char (&Field)[Size], const std::string& Text) {
+  Put(Field, Text, ' ');
 }
 
 // A record as a file with SAUCE gives it, each field holding something.
@@ -270,17 +276,19 @@ struct EditCase {
 
 TEST_F(SauceForm, ShouldStoreEachEditedFieldOnYesAndKeepEveryOtherByte) {
   const EditCase Cases[] = {
-      {"a new title", "T" + CtrlY + "Dusk" + Enter, [](RecSauceInfo& R) { Put(R.Title, "Dusk"); }},
-      {"a title of ten characters, then 25 zero bytes", "T" + CtrlY + "0123456789" + Enter,
-       [](RecSauceInfo& R) { Put(R.Title, "0123456789"); }},
+      {"a new title", "T" + CtrlY + "Dusk" + Enter, [](RecSauceInfo& R) { Padded(R.Title, "Dusk"); }},
+      {"a title of ten characters, then 25 blanks", "T" + CtrlY + "0123456789" + Enter,
+       [](RecSauceInfo& R) { Padded(R.Title, "0123456789"); }},
       {"a title of 35 characters", "T" + CtrlY + std::string(40, 'x') + Enter,
-       [](RecSauceInfo& R) { Put(R.Title, std::string(35, 'x')); }},
-      {"an emptied title", "T" + CtrlY + Enter, [](RecSauceInfo& R) { Put(R.Title, ""); }},
+       [](RecSauceInfo& R) { Padded(R.Title, std::string(35, 'x')); }},
+      {"an emptied title", "T" + CtrlY + Enter, [](RecSauceInfo& R) { Padded(R.Title, ""); }},
       {"a longer author", "A" + std::string(" and Bo") + Enter,
-       [](RecSauceInfo& R) { Put(R.Author, "Ann and Bo"); }},
-      {"a group", "G" + CtrlY + "ACiD" + Enter, [](RecSauceInfo& R) { Put(R.Group, "ACiD"); }},
+       [](RecSauceInfo& R) { Padded(R.Author, "Ann and Bo"); }},
+      {"a group", "G" + CtrlY + "ACiD" + Enter, [](RecSauceInfo& R) { Padded(R.Group, "ACiD"); }},
       {"a date", "D" + CtrlY + "20240131" + Enter,
        [](RecSauceInfo& R) { Put(R.Date, "20240131"); }},
+      {"a short date keeps its zero bytes", "D" + CtrlY + "2024" + Enter,
+       [](RecSauceInfo& R) { Put(R.Date, "2024"); }},
       {"the filler", "F" + CtrlY + "IBM EGA" + Enter,
        [](RecSauceInfo& R) { Put(R.Filler, "IBM EGA"); }},
       {"a width beyond a byte", "W" + CtrlY + "1000" + Enter,
@@ -295,7 +303,7 @@ TEST_F(SauceForm, ShouldStoreEachEditedFieldOnYesAndKeepEveryOtherByte) {
       {"a field visited by Enter", Enter + Enter, [](RecSauceInfo&) {}},
       {"two fields", "T" + CtrlY + "A" + Enter + "W" + CtrlY + "132" + Enter,
        [](RecSauceInfo& R) {
-         Put(R.Title, "A");
+         Padded(R.Title, "A");
          R.TInfo1 = 132;
        }},
   };
@@ -342,7 +350,7 @@ TEST_F(SauceForm, ShouldKeepTheRecordsNumbersWhenAnotherFieldIsEdited) {
     HasSauce = true;
     RunForm("T" + CtrlY + "Dusk" + Enter + Visits("WH34") + Esc + "Y");
     RecSauceInfo Want = Loaded;
-    Put(Want.Title, "Dusk");
+    Padded(Want.Title, "Dusk");
     EXPECT_EQ(Bytes(SauceRec), Bytes(Want)) << Differences(Want, SauceRec);
   }
 }
@@ -363,14 +371,19 @@ TEST_F(SauceForm, ShouldGiveBackByteForByteATextLeftAsItWasShown) {
   EXPECT_EQ(Bytes(SauceRec), Bytes(Want)) << Differences(Want, SauceRec);
 }
 
-TEST_F(SauceForm, ShouldWriteAnEditedTextFromTheLeftWithZeroBytes) {
+// A field read from a file may be padded with zero bytes or with blanks:
+// neither is part of its text, so a character typed at its end follows
+// the text.
+TEST_F(SauceForm, ShouldWriteAnEditedTextFromTheLeftPaddedWithBlanks) {
   RecSauceInfo Loaded = LoadedRecord();
   Put(Loaded.Title, std::string("Sun\0rise\x01", 9));
+  Padded(Loaded.Author, "Ann");
   SauceRec = Loaded;
   HasSauce = true;
-  RunForm("T!" + Enter + Esc + "Y");
+  RunForm("T!" + Enter + "A!" + Enter + Esc + "Y");
   RecSauceInfo Want = Loaded;
-  Put(Want.Title, "Sunrise!");
+  Padded(Want.Title, "Sunrise!");
+  Padded(Want.Author, "Ann!");
   EXPECT_EQ(Bytes(SauceRec), Bytes(Want)) << Differences(Want, SauceRec);
 }
 
@@ -433,7 +446,9 @@ TEST_F(NewSauce, ShouldStoreTheNewRecordOnYesAndMarkTheDocument) {
   RecSauceInfo Want{};
   Put(Want.ID, "SAUCE");
   Put(Want.Version, "00");
-  Put(Want.Title, "Dusk");
+  Padded(Want.Title, "Dusk");
+  Padded(Want.Author, "");
+  Padded(Want.Group, "");
   Want.DataType = 1;
   Want.FileType = 1;
   Want.TInfo1 = 80;
@@ -471,7 +486,7 @@ TEST_F(SauceForm, ShouldStoreTheRecordWhenTheSettingsCannotBeWritten) {
   ASSERT_TRUE(RunAndShowWaiting(Rig, "T" + CtrlY + "Dusk" + Enter + Esc + "Y", EditSauceData));
   EXPECT_NE(Rig.Chars(12, 1, 80).find("Error Writing File!"), std::string::npos);
   RecSauceInfo Want = LoadedRecord();
-  Put(Want.Title, "Dusk");
+  Padded(Want.Title, "Dusk");
   EXPECT_EQ(Bytes(SauceRec), Bytes(Want)) << Differences(Want, SauceRec);
   EXPECT_TRUE(Modified);
 }

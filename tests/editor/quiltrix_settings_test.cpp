@@ -268,7 +268,7 @@ TEST_F(SettingsFile, ShouldFindTheFontDirectoryBesideTheProgram) {
     EXPECT_EQ(ReadFontDir(ProgramDir, "/start/"), C.Expected) << "without the trailing slash";
   }
   PutFile(ProgramDir + "/quiltrix.ini", "[fonts]\npath=" + std::string(300, 'd') + "\n");
-  EXPECT_EQ(ReadFontDir(ProgramDir + "/", "/start/"), std::string(255, 'd'));
+  EXPECT_EQ(ReadFontDir(ProgramDir + "/", "/start/"), std::string(300, 'd')) << "a path is never cut";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ namespace {
 
 const std::string CtrlZ = "\x1A";
 
+int Notices = 0;  // of cells written as blanks
+
 bool SameImage(const TConsoleImageRec& A, const TConsoleImageRec& B) {
   return std::memcmp(&A, &B, sizeof A) == 0;
 }
@@ -145,7 +147,11 @@ TEST_F(Undo, ShouldRestoreTheLayerExactlyWithCtrlZ) {
   MarkLayer('\x1A', 3, 0x00);
   CellAt(LayerImages[CurLayer].Data, 80, 25) = TCharInfo{0xF0, '\xFF'};
   const TConsoleImageRec Before = LayerImages[CurLayer];
+  Notices = 0;
+  zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
   UndoTick(20, LayerImages[CurLayer]);
+  EXPECT_EQ(Notices, 0) << "a snapshot is written without a word";
+  EXPECT_EQ(UndoFile(1).find('\x1A'), std::string::npos) << "its file holds a blank there";
   EditorRig::GoTo(30, 12);
   Rig.Keys("Hello");
   Modified = false;
@@ -295,16 +301,6 @@ TEST_F(Undo, ShouldForgetTheSnapshotsForANewDocument) {
   Rig.Keys(CtrlZ);
   EXPECT_EQ(EditorRig::LayerCell(1, 1).Ch, 'b');
   EXPECT_EQ(UndoFiles(), "1");
-}
-
-TEST_F(Undo, ShouldDeleteTheUndoFilesOneToTwenty) {
-  for (int K = 1; K <= 21; ++K) PutFile(Dir.Path("undo" + std::to_string(K) + ".ans"), "old");
-  PutFile(Dir.Path("picture.ans"), "keep");
-  DeleteUndoFiles();
-  EXPECT_EQ(UndoFiles(), "21");
-  EXPECT_EQ(FileText(Dir.Path("picture.ans")), "keep");
-  DeleteUndoFiles();  // nothing left to erase
-  EXPECT_EQ(UndoFiles(), "21");
 }
 
 TEST(UndoFileName, ShouldNameTheSlotInTheWorkingDirectory) {

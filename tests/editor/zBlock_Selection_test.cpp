@@ -6,7 +6,9 @@
 
 #include "ScreenKeys.h"
 #include "TempDir.h"
+#include "quiltrix_files.h"
 #include "zBlock_Loaders.h"
+#include "zBlock_Writers.h"
 #include "zBlock_Mode.h"
 #include "zBlock_TestRig.h"
 #include "zFieldInput.h"
@@ -21,6 +23,11 @@ const std::string BlueBack = "\x1B[44m";
 const std::string Grey7 = "\x1B[0;37m\x1B[40m";  // the reset brings black back with it
 const std::string BlackBack = "\x1B[40m";
 const std::string Black0 = "\x1B[0;30m\x1B[40m";
+
+std::string TextOf(const TConsoleImageRec& Image, const TBlock& Sel) {
+  TStreamColours Colours;
+  return SelectionText(Image, Sel, Colours);
+}
 
 TEST(BlockSelection, ShouldWriteTheCellsAsAnsiText) {
   TConsoleImageRec Image = FilledImage(' ', Grey);
@@ -49,12 +56,12 @@ TEST(BlockSelection, ShouldWriteTheCellsAsAnsiText) {
       // The first cell writes its colours also when they are 0.
       {"attribute 0", {20, 20, 21, 20}, Black0 + BlackBack + "xy\n"},
   };
-  for (const TextCase& C : Cases) EXPECT_EQ(SelectionText(Image, C.Sel), C.Text) << C.Name;
+  for (const TextCase& C : Cases) EXPECT_EQ(TextOf(Image, C.Sel), C.Text) << C.Name;
 }
 
 TEST(BlockSelection, ShouldEndNoRowOfAllEightyColumns) {
   TConsoleImageRec Image = FilledImage('-', Grey);
-  const std::string Text = SelectionText(Image, {1, 1, 80, 2});
+  const std::string Text = TextOf(Image, {1, 1, 80, 2});
   EXPECT_EQ(Text, Grey7 + BlackBack + std::string(160, '-'));
 }
 
@@ -75,7 +82,7 @@ TEST(BlockSelection, ShouldReadBackAsItWasSaved) {
   const ReadCase Cases[] = {{"four by two", {5, 3, 8, 4}}, {"all 80 columns", {1, 9, 80, 11}}};
   for (const ReadCase& C : Cases) {
     const std::string Name = Dir.Path("read.ans");
-    PutFile(Name, SelectionText(Image, C.Sel));
+    PutFile(Name, TextOf(Image, C.Sel));
     TConsoleImageRec Read = FilledImage(' ', Grey);
     ASSERT_TRUE(LoadAnsiToImage(Name, Read)) << C.Name;
     const int W = C.Sel.X2 - C.Sel.X1 + 1;
@@ -147,6 +154,17 @@ TEST_F(SaveSelectionTest, ShouldTellOfAFailedWrite) {
   EXPECT_TRUE(Run("C" + std::string("S") + Tab + Tab + CtrlY + Target + Enter + Enter, Esc));
   EXPECT_NE(BoxRow.find("Error Writing File!"), std::string::npos) << BoxRow;
   EXPECT_EQ(FileText(Dir.Path("plain")), "text");
+}
+
+TEST_F(SaveSelectionTest, ShouldWriteCellsThatAReaderActsOnAsBlanksAndSaySo) {
+  zBlock::SetBlankedNotice(quiltrix::TellBlankedCells);
+  m_Types::CellAt(Image.Data, 11, 5).Ch = '\x1A';
+  m_Types::CellAt(Image.Data, 10, 6).Ch = '\x0D';
+  // Enter answers the notice; a second one would take the Esc that ends the copy.
+  EXPECT_TRUE(Run("C" + std::string("s") + Tab + Tab + Enter + Enter, Esc));
+  zBlock::SetBlankedNotice(nullptr);
+  EXPECT_NE(BoxRow.find(std::string("2") + quiltrix::BlankedCellsText), std::string::npos) << BoxRow;
+  EXPECT_EQ(FileText(Dir.Path("selection.ans")), BrightYellow + BlueBack + "a \n d\n");
 }
 
 }  // namespace

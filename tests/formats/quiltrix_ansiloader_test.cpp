@@ -150,10 +150,31 @@ TEST(AnsiLoader, ShouldReadPipeColourCodes) {
       {"a pipe at the end of the input", "A|", Head(1, 1, 3, "07") + "1:1 \"A|\" 07\n"},
       {"a pipe and digit at the end of the input", "|1", Head(1, 1, 3, "07") + "1:1 \"|1\" 07\n"},
       {"a pipe before byte 26", "A|\x1A" "12", Head(1, 1, 3, "07") + "1:1 \"A|\" 07\n", true},
-      {"a line feed between pipe and digits moves; the code completes", "|\n12X",
-       Head(2, 2, 2, "0C") + "2:1 \"X\" 0C\n"},
-      {"so do a carriage return and line feed between the digits", "|1\r\n2X",
-       Head(2, 2, 2, "0C") + "2:1 \"X\" 0C\n"},
+  });
+}
+
+// Framed rows end in "|": a line end or 26 ends a pending code, whose "|"
+// and digits stay where they stood, and then acts as usual.
+TEST(AnsiLoader, ShouldEndAPipeCodeAtALineEnd) {
+  const std::string To80(79, 'x');
+  ExpectCases({
+      {"before CR LF", "AB|\r\nCD", Head(2, 2, 3, "07") + "1:1 \"AB|\" 07\n2:1 \"CD\" 07\n"},
+      {"before LF", "AB|\nCD", Head(2, 2, 3, "07") + "1:1 \"AB|\" 07\n2:1 \"CD\" 07\n"},
+      {"before CR: the next text starts the same line again", "AB|\rC",
+       Head(1, 1, 2, "07") + "1:1 \"CB|\" 07\n"},
+      {"a pipe and one digit before CR LF", "AB|1\r\nCD",
+       Head(2, 2, 3, "07") + "1:1 \"AB|1\" 07\n2:1 \"CD\" 07\n"},
+      {"a pipe and one digit before byte 26", "AB|1\x1A" "2", Head(1, 1, 5, "07") + "1:1 \"AB|1\" 07\n",
+       true},
+      {"a line feed between pipe and digits", "|\n12X",
+       Head(2, 2, 4, "07") + "1:1 \"|\" 07\n2:1 \"12X\" 07\n"},
+      {"a line end between the digits", "|1\r\n2X",
+       Head(2, 2, 3, "07") + "1:1 \"|1\" 07\n2:1 \"2X\" 07\n"},
+      // Storing column 80 wraps, as for any character there.
+      {"at column 80", To80 + "|\r\nC",
+       Head(3, 3, 2, "07") + "1:1 \"" + To80 + "|\" 07\n3:1 \"C\" 07\n"},
+      {"a colour code on the next line still reads", "AB|\r\n|12C",
+       Head(2, 2, 2, "0C") + "1:1 \"AB|\" 07\n2:1 \"C\" 0C\n"},
   });
 }
 
@@ -189,7 +210,8 @@ TEST(AnsiLoader, ShouldGiveTheSameBufferWhereverTheInputIsSplit) {
 TEST(AnsiLoader, ShouldGiveTheSameBufferWhereverACaseIsSplit) {
   // The table cases above, each cut at every offset.
   const std::vector<std::string> Inputs = {
-      "|\n12X", "|1\r\n2X", "||12X", "|1|12X", "A|", "|1", "A|\x1A" "12", Csi("0;5;41m") + "X",
+      "|\n12X", "|1\r\n2X", "||12X", "|1|12X", "A|", "|1", "A|\x1A" "12", "AB|\r\nCD", "AB|1\r\nCD",
+      "AB|\r\n|12C", Csi("0;5;41m") + "X",
       Csi("300;5H") + Csi("s") + Csi("1;1H") + Csi("u") + "X", Csi("3\n1m") + "A", "\x1B" "xA",
       Csi("5\x1B") + "[1mA", "|" + Csi("1m") + "X",
   };

@@ -9,6 +9,7 @@
 #include "m_Types.h"
 #include "test_images.h"
 #include "zANSI_Player.h"
+#include "zBlock_Writers.h"
 
 using namespace zANSI;
 
@@ -54,6 +55,21 @@ TEST(SaveScreenAnsi, WritesTheBackgroundOfABlinkingCell) {
   test_images::Put(Image, 1, 2, 0x9E, "A");  // blinking yellow on blue
   ASSERT_TRUE(SaveScreenAnsi(Dir / "blink.ans", Image));
   EXPECT_EQ(TestFiles::ReadAll(Dir / "blink.ans").substr(0, 13), "\x1B[1;33m\x1B[44mA");
+}
+
+uint32_t Noticed = 0;
+
+TEST(SaveScreenAnsi, WritesCellsThatAReaderActsOnAsBlanksAndSaysSo) {
+  TestFiles::TestDir Dir;
+  m_Types::TConsoleImageRec Image = test_images::Blank();
+  test_images::Put(Image, 1, 2, 0x1E, "a\x1A" "b\x1B" "c\x0D" "d\x7F");
+  test_images::Put(Image, 1, 22, 0x1E, "\x1A");  // a row that is not saved
+  Noticed = 0;
+  zBlock::SetBlankedNotice([](uint32_t Cells) { Noticed += 1000 + Cells; });
+  ASSERT_TRUE(SaveScreenAnsi(Dir / "screen.ans", Image));
+  zBlock::SetBlankedNotice(nullptr);
+  EXPECT_EQ(Noticed, 1003u) << "one notice of three cells";
+  EXPECT_EQ(TestFiles::ReadAll(Dir / "screen.ans").substr(0, 20), "\x1B[1;33m\x1B[44ma b c d\x7F");
 }
 
 TEST(SaveScreenAnsi, AFailedWriteIsReportedAndLeavesNoFile) {

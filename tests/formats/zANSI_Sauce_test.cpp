@@ -1,7 +1,9 @@
 #include "zANSI_Sauce.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -60,6 +62,32 @@ TEST(Sauce, ShouldReadOnlyARecordThatEndsTheFile) {
     EXPECT_EQ(ReadSauce(Name, Rec), C.Found) << C.Why;
     EXPECT_EQ(Bytes(Rec), C.Rec) << C.Why;
     EXPECT_EQ(IsSauceRecord(Rec), C.Found) << C.Why;
+  }
+}
+
+// Sparse files: the sizes cost no room on disk.
+TEST(Sauce, ShouldFindTheRecordOfAFileOfTwoGigabytesOrMore) {
+  const struct {
+    const char* Why;
+    int64_t Size;
+  } Cases[] = {
+      {"the record ends at 2 GiB", int64_t{1} << 31},
+      {"one byte more than 2 GiB", (int64_t{1} << 31) + 1},
+      {"past 4 GiB, where 32 bits wrap round", (int64_t{1} << 32) + 300},
+  };
+  for (const auto& C : Cases) {
+    TestDir Tmp;
+    const std::string Name = Tmp / "huge.ans";
+    const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(Fd, 0) << C.Why;
+    const std::string Rec = Record("SAUCE00");
+    const bool Made = ftruncate(Fd, C.Size) == 0 &&
+                      pwrite(Fd, Rec.data(), Rec.size(), C.Size - 128) == 128;
+    close(Fd);
+    ASSERT_TRUE(Made) << C.Why;
+    RecSauceInfo Found = Marked();
+    EXPECT_TRUE(ReadSauce(Name, Found)) << C.Why;
+    EXPECT_EQ(Bytes(Found), Rec) << C.Why;
   }
 }
 

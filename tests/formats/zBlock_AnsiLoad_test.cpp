@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "TestFiles.h"
 #include "ansi_trace.h"
@@ -32,14 +33,10 @@ std::string SauceBytes(const char* Title) {
 }
 
 // The image a loader makes of these lines: each line's text in attribute 7
-// on a row of empty cells, the rows after the last line blank.
+// on a row of empty cells, the rows after the last line empty too.
 TConsoleImageRec Loaded(const std::vector<std::string>& Lines) {
-  TConsoleImageRec Image = Blank();
-  for (std::size_t I = 0; I < Lines.size() && I < 25; ++I) {
-    const int Row = static_cast<int>(I) + 1;
-    for (int X = 1; X <= 80; ++X) CellAt(Image.Data, X, Row) = {0, 0};
-    Put(Image, 1, Row, 7, Lines[I]);
-  }
+  TConsoleImageRec Image = Empty();
+  for (std::size_t I = 0; I < Lines.size() && I < 25; ++I) Put(Image, 1, static_cast<int>(I) + 1, 7, Lines[I]);
   return Image;
 }
 
@@ -68,7 +65,7 @@ class AnsiLoad : public ::testing::Test {
   TestDir Tmp;
 };
 
-TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
+TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoAnEmptyImage) {
   std::string Forty;
   std::vector<std::string> FortyLines;
   for (int I = 1; I <= 40; ++I) {
@@ -81,7 +78,7 @@ TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
     TConsoleImageRec Image;
   } Cases[] = {
       {"an empty file still has one line of empty cells", "", Loaded({""})},
-      {"three lines leave rows 4-25 blank", "one\r\ntwo\r\nthree\r\n", Loaded({"one", "two", "three"})},
+      {"three lines leave rows 4-25 empty", "one\r\ntwo\r\nthree\r\n", Loaded({"one", "two", "three"})},
       {"forty lines: the first 25", Forty, Loaded(FortyLines)},
       {"a SAUCE record after byte 26 is not read", "art\r\n\x1A" + SauceBytes("title"), Loaded({"art"})},
       {"one without byte 26 is text like the rest", "art\r\n" + SauceBytes("title"),
@@ -89,12 +86,13 @@ TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoABlankImage) {
   };
   for (const auto& C : Cases) {
     const std::string Name = Tmp.Write("art.ans", C.File);
-    TConsoleImageRec Image = Empty();
+    TConsoleImageRec Image = Blank();  // a drawn picture: nothing of it stays
+    Put(Image, 1, 25, 0x1F, "old");
     ASSERT_TRUE(LoadAnsiToImage(Name, Image)) << C.Why;
     EXPECT_EQ(FirstDifference(Image, C.Image), "") << C.Why;
     EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(&Image) + 8000, "\x01\x01\x07\x01\x50\x01\x19", 7),
               0)
-        << C.Why << ": the cursor and window of a blank image";
+        << C.Why << ": the cursor and window of a fresh screen";
   }
 }
 
@@ -228,6 +226,62 @@ TEST_F(AnsiLoad, ShouldLoadWhatTheWritersWroteCellForCell) {
     ASSERT_TRUE(LoadAnsiToImage(Tmp / "round.mys", Read));
     EXPECT_EQ(FirstDifference(Read, Image), "") << "pipe codes, round " << Round;
   }
+}
+
+// The notices of the writers, one count per notice.
+std::vector<uint32_t> Notices;
+void RecordNotice(uint32_t Cells) { Notices.push_back(Cells); }
+
+// Characters 1-31 at their own columns of row 1, each in its own colour,
+// blanks around them and ordinary text on row 2.
+TConsoleImageRec ControlCharacters() {
+  TConsoleImageRec Image = Empty();
+  Put(Image, 1, 1, 7, std::string(80, ' '));
+  Put(Image, 1, 2, 0x1E, "after the controls" + std::string(62, '.'));
+  for (int C = 1; C <= 31; ++C)
+    CellAt(Image.Data, C, 1) = {static_cast<uint8_t>((C % 7 + 1) * 16 + C % 16), static_cast<char>(C)};
+  return Image;
+}
+
+// A reader acts on tab, line feed, form feed, carriage return, 26 and ESC:
+// the writers put a blank in the cell's own colours and say how many.
+TEST_F(AnsiLoad, ShouldWriteCellsThatAReaderActsOnAsBlanksAndSaySo) {
+  const TConsoleImageRec Image = ControlCharacters();
+  TConsoleImageRec Want = Image;
+  for (int C : {9, 10, 12, 13, 26, 27}) CellAt(Want.Data, C, 1).Ch = ' ';
+  const struct {
+    const char* Form;
+    bool (*Write)(const std::string&, const TConsoleImageRec&);
+  } Forms[] = {
+      {"ANSI", [](const std::string& Name, const TConsoleImageRec& I) { return ExportAnsi(Name, I, false); }},
+      {"pipe codes", ExportPipe},
+  };
+  SetBlankedNotice(RecordNotice);
+  for (const auto& F : Forms) {
+    Notices.clear();
+    ASSERT_TRUE(F.Write(Tmp / "controls.ans", Image)) << F.Form;
+    EXPECT_EQ(Notices, std::vector<uint32_t>{6}) << F.Form << ": one notice, after the file";
+    TConsoleImageRec Read = Blank();
+    ASSERT_TRUE(LoadAnsiToImage(Tmp / "controls.ans", Read)) << F.Form;
+    EXPECT_EQ(FirstDifference(Read, Want), "") << F.Form;
+
+    Notices.clear();
+    ASSERT_TRUE(F.Write(Tmp / "carried.ans", Want)) << F.Form;
+    EXPECT_TRUE(Notices.empty()) << F.Form << ": every other character is carried";
+  }
+
+  // Plain text has no escape sequences and no tab stops of its own.
+  Notices.clear();
+  ASSERT_TRUE(ExportText(Tmp / "controls.asc", Image));
+  EXPECT_EQ(Notices, std::vector<uint32_t>{3});
+  std::string Row1;
+  for (int C = 1; C <= 79; ++C) Row1 += C == 10 || C == 13 || C == 26 ? ' ' : CellAt(Image.Data, C, 1).Ch;
+  EXPECT_EQ(Escaped(ReadAll(Tmp / "controls.asc")),
+            Escaped(Row1 + "\r\n" + "after the controls" + std::string(61, '.')));
+
+  Notices.clear();
+  EXPECT_FALSE(ExportAnsi(Tmp / "controls.asc" + "/below.ans", Image, false));  // ENOTDIR
+  EXPECT_TRUE(Notices.empty()) << "a file not written tells nothing but its failure";
 }
 
 uint16_t LinesOf(const std::string& Name) {

@@ -65,6 +65,9 @@ TEST(BlockRows, ShouldFindTheLastUsedRow) {
     EXPECT_EQ(LastUsedRow(Image), C.Last) << C.Why;
   }
   EXPECT_EQ(LastUsedRow(Blank()), 25) << "blanks are used cells";
+  TConsoleImageRec Coloured = Empty();
+  CellAt(Coloured.Data, 40, 12).Attr = 0x10;
+  EXPECT_EQ(LastUsedRow(Coloured), 12) << "an empty cell given a colour is used";
 }
 
 // The row as "text" with empty cells shown as "." and the attributes of the

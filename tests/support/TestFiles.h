@@ -65,6 +65,19 @@ inline bool Exists(const std::string& Path) {
   return lstat(Path.c_str(), &St) == 0;
 }
 
+// Makes directories under Base, one inside the other, each name 100
+// characters long, until the path is longer than Length characters: a
+// working directory no 255-character cut may touch. The path, without a
+// trailing "/"; each directory has mode 0755.
+inline std::string MakeDeepDir(const std::string& Base, std::size_t Length) {
+  std::string Path = !Base.empty() && Base.back() == '/' ? Base.substr(0, Base.size() - 1) : Base;
+  for (char Letter = 'a'; Path.size() <= Length; ++Letter) {
+    Path += "/" + std::string(100, Letter);
+    mkdir(Path.c_str(), 0755);
+  }
+  return Path;
+}
+
 constexpr int ChildTimedOut = -1;
 
 // Runs Body in a forked child that exits with its result.

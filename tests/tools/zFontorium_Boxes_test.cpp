@@ -1,5 +1,7 @@
 // The titles of the workshop's own boxes: " Caution " before a merge,
 // " Error " before a file is overwritten and for a failure.
+#include <unistd.h>
+
 #include "WorkshopRig.h"
 
 using namespace WorkshopRig;
@@ -50,6 +52,7 @@ TEST_F(WorkshopTest, ShouldTitleItsQuestionsAndNoticesAsTheWorkshopDoes) {
   FontFile("other.tdf", {ColorFont()});
   Dir.Write("BLOCKY.tdf", {7});
   Dir.Write("BLOCKY.ans", {7});
+  ASSERT_EQ(symlink("/dev/full", Dir.Path("full.tdf").c_str()), 0);
   struct Case {
     const char* Name;
     std::string Keys;
@@ -62,7 +65,8 @@ TEST_F(WorkshopTest, ShouldTitleItsQuestionsAndNoticesAsTheWorkshopDoes) {
       {"merge", "m" + PickFile(2), 33, "┌ Caution ─", 11, "Are you sure"},
       {"export over a file", "e" + SaveAs(), 27, "┌ Error ─", 9, "File Exists. Overwrite?"},
       {"screen saved over a file", "s" + SaveAs(), 27, "┌ Error ─", 9, "File Exists. Overwrite?"},
-      {"a file that cannot be written", "e" + SaveAs("/dev/full") + "y", 29, "┌ Error ─", 9,
+      // A device, by a link with the extension: no extension is added.
+      {"a file that cannot be written", "e" + SaveAs(Dir.Path("full.tdf")) + "y", 29, "┌ Error ─", 9,
        "Error Writing File!"},
   };
   for (const Case& C : Cases) {

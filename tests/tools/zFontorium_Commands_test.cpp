@@ -1,5 +1,7 @@
 // The workshop's commands by their keys, and the bytes of the files they
 // change or write.
+#include <unistd.h>
+
 #include <functional>
 
 #include "WorkshopRig.h"
@@ -250,11 +252,13 @@ TEST_F(WorkshopTest, ShouldSaveTheRecolouredPreviewRightAfterRecolouring) {
 TEST_F(WorkshopTest, ShouldSaySoWhenThePreviewCannotBeSaved) {
   FontFile("block.tdf", {BlockFont()});
   Dir.Write("plain", {1});
-  for (const std::string& Target : {std::string("/dev/full"), Dir.Path("plain") + "/x.ans"}) {
-    const bool Exists = Target == "/dev/full";
+  // A device, by a link with the extension: no extension is added.
+  ASSERT_EQ(symlink("/dev/full", Dir.Path("full.ans").c_str()), 0);
+  for (const std::string& Target : {Dir.Path("full.ans"), Dir.Path("plain") + "/x.ans"}) {
+    const bool Exists = Target == Dir.Path("full.ans");
     Screen(PickFile(1) + "s" + SaveAs(Target) + (Exists ? "y" : ""));
     EXPECT_NE(Row(12).find("Error Writing File!"), std::string::npos) << Target << ": " << Row(12);
-    EXPECT_EQ(Dir.Listing(), "fonts plain") << Target;
+    EXPECT_EQ(Dir.Listing(), "fonts full.ans plain") << Target;
   }
 }
 

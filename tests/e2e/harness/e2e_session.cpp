@@ -1,9 +1,11 @@
 #include "e2e_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/select.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +41,8 @@ bool IsReplacedVariable(std::string_view Entry) {
   return false;
 }
 
-std::vector<std::string> ChildEnvironment(const std::string& Home) {
+std::vector<std::string> ChildEnvironment(const std::string& Home,
+                                          const std::vector<std::string>& Replacing) {
   std::vector<std::string> Env;
   for (char** E = environ; *E != nullptr; ++E) {
     if (!IsReplacedVariable(*E)) Env.emplace_back(*E);
@@ -47,8 +50,16 @@ std::vector<std::string> ChildEnvironment(const std::string& Home) {
   Env.push_back("LANG=C.UTF-8");
   Env.push_back("TERM=xterm");
   Env.push_back("HOME=" + Home);
+  for (const std::string& Entry : Replacing) {
+    const std::string Name = Entry.substr(0, Entry.find('=') + 1);
+    std::erase_if(Env, [&](const std::string& Old) { return Old.compare(0, Name.size(), Name) == 0; });
+    Env.push_back(Entry);
+  }
   return Env;
 }
+
+// The user of TLaunch::AsNobody.
+constexpr uid_t Nobody = 65534;
 
 std::vector<char*> PointersOf(std::vector<std::string>& Strings) {
   std::vector<char*> Out;
@@ -125,7 +136,12 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
 
   std::vector<std::string> ArgStrings{Path};
   ArgStrings.insert(ArgStrings.end(), Args.begin(), Args.end());
-  std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir);
+  std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir, Launch.Environment);
+  const std::string StartDir = Launch.SubDir.empty() ? WorkDir : WorkDir + "/" + Launch.SubDir;
+  const bool AsNobody = Launch.AsNobody;
+  if (AsNobody && chmod(WorkDir.c_str(), 0755) != 0) {
+    return Fail(Where, "cannot open the working directory to nobody");
+  }
   std::vector<char*> Argv = PointersOf(ArgStrings);
   std::vector<char*> Envp = PointersOf(EnvStrings);
 
@@ -142,7 +158,9 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     char Byte;
     while (read(Go[0], &Byte, 1) < 0 && errno == EINTR) {
     }
-    if (chdir(WorkDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
+    const bool Dropped =
+        !AsNobody || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
+    if (Dropped && chdir(StartDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
     const char Message[] = "e2e: cannot start the program\r\n";
     if (write(STDOUT_FILENO, Message, sizeof Message - 1) < 0) _exit(127);
     _exit(127);

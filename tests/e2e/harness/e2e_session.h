@@ -45,9 +45,23 @@ class TPtySession {
 
   // Starts Path with Args in the working directory, LANG=C.UTF-8, no LC_*
   // variables, TERM=xterm and HOME set to the working directory, then waits
-  // until its first output has gone quiet (or the program has ended).
+  // until its first output has gone quiet (or the program has ended). The
+  // launch set beforehand changes the directory, the variables and the user.
   bool StartProgram(const std::string& Path, const std::vector<std::string>& Args = {},
                     TWhere Where = TWhere::current());
+
+  // How StartProgram runs the program.
+  struct TLaunch {
+    // A directory below the working directory, which the test has made.
+    std::string SubDir;
+    // "NAME=value" entries, each in the place of the variable of that name.
+    std::vector<std::string> Environment;
+    // The unprivileged user 65534 (nobody): the permission bits refuse it
+    // what they say. The working directory becomes readable to it, but not
+    // writable.
+    bool AsNobody = false;
+  };
+  void SetLaunch(TLaunch Settings) { Launch = std::move(Settings); }
 
   // Sends Bytes as typed (all at once), then waits until the output is quiet.
   // The quiet wait also gives a lone Esc at the end its pause.
@@ -96,6 +110,7 @@ class TPtySession {
   void Kill();
 
   std::string WorkDir;
+  TLaunch Launch;
   TVirtualTerminal Terminal;
   int Master = -1;
   pid_t Pid = -1;
