@@ -12,36 +12,73 @@ namespace m_Input_Linux {
 
 namespace {
 
-volatile sig_atomic_t StopRequested = 0;
-int LiveReaders = 0;
-struct sigaction SavedHup;
-struct sigaction SavedTerm;
+// One flag per kind of signal. The handlers only set them; every wait
+// looks at them through TInputLinux::TakeSignals.
+volatile sig_atomic_t StopRequested = 0;     // SIGHUP, SIGTERM, SIGINT, SIGQUIT
+volatile sig_atomic_t SuspendRequested = 0;  // SIGTSTP
+volatile sig_atomic_t ResumeRequested = 0;   // SIGCONT
 
 void OnStopSignal(int) { StopRequested = 1; }
+void OnSuspendSignal(int) { SuspendRequested = 1; }
+void OnResumeSignal(int) { ResumeRequested = 1; }
 
-// SIGHUP comes when the terminal goes away, SIGTERM with a plain kill.
-void InstallStopHandlers() {
+struct THandledSignal {
+  int Number;
+  void (*Handler)(int);
+  struct sigaction Saved;
+};
+
+// SIGHUP comes when the terminal goes away, SIGTERM with a plain kill;
+// SIGINT and SIGQUIT only from a kill too, as raw mode turns their keys
+// off. SIGTSTP asks the program to stop, SIGCONT comes when it goes on.
+THandledSignal HandledSignals[] = {
+    {SIGHUP, OnStopSignal, {}},  {SIGTERM, OnStopSignal, {}},    {SIGINT, OnStopSignal, {}},
+    {SIGQUIT, OnStopSignal, {}}, {SIGTSTP, OnSuspendSignal, {}}, {SIGCONT, OnResumeSignal, {}},
+};
+
+int LiveReaders = 0;
+
+void InstallSignalHandlers() {
   if (LiveReaders++ > 0) return;
-  struct sigaction Action = {};
-  Action.sa_handler = OnStopSignal;
-  sigemptyset(&Action.sa_mask);
-  Action.sa_flags = SA_RESTART;
-  sigaction(SIGHUP, &Action, &SavedHup);
-  sigaction(SIGTERM, &Action, &SavedTerm);
+  for (THandledSignal& Signal : HandledSignals) {
+    struct sigaction Action = {};
+    Action.sa_handler = Signal.Handler;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    sigaction(Signal.Number, &Action, &Signal.Saved);
+  }
 }
 
-void RemoveStopHandlers() {
+void RemoveSignalHandlers() {
   if (--LiveReaders > 0) return;
-  sigaction(SIGHUP, &SavedHup, nullptr);
-  sigaction(SIGTERM, &SavedTerm, nullptr);
+  for (THandledSignal& Signal : HandledSignals) sigaction(Signal.Number, &Signal.Saved, nullptr);
 }
 
-sigset_t StopSignals() {
+sigset_t HandledSignalSet() {
   sigset_t Set;
   sigemptyset(&Set);
-  sigaddset(&Set, SIGHUP);
-  sigaddset(&Set, SIGTERM);
+  for (const THandledSignal& Signal : HandledSignals) sigaddset(&Set, Signal.Number);
   return Set;
+}
+
+// Stops the program as SIGTSTP itself would, until SIGCONT; its handler
+// runs before this returns. The kernel drops the stop in a process group
+// that no shell controls, and then this returns at once.
+void StopUntilContinued() {
+  struct sigaction Default = {};
+  Default.sa_handler = SIG_DFL;
+  sigemptyset(&Default.sa_mask);
+  struct sigaction Ours;
+  sigaction(SIGTSTP, &Default, &Ours);
+  sigset_t StopAndGo;
+  sigemptyset(&StopAndGo);
+  sigaddset(&StopAndGo, SIGTSTP);
+  sigaddset(&StopAndGo, SIGCONT);
+  sigset_t Before;
+  sigprocmask(SIG_UNBLOCK, &StopAndGo, &Before);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &Before, nullptr);
+  sigaction(SIGTSTP, &Ours, nullptr);
 }
 
 int64_t MonotonicMs() {
@@ -61,16 +98,25 @@ void Sleep(uint16_t MS) {
   }
 }
 
-void ResetStopRequest() { StopRequested = 0; }
-
-TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
-  InstallStopHandlers();
+void ResetStopRequest() {
+  StopRequested = 0;
+  SuspendRequested = 0;
+  ResumeRequested = 0;
 }
 
-TInputLinux::~TInputLinux() { RemoveStopHandlers(); }
+TInputLinux::TInputLinux(int Fd, TEncodingMode Encoding) : Fd(Fd), Charset(Encoding) {
+  InstallSignalHandlers();
+}
+
+TInputLinux::~TInputLinux() { RemoveSignalHandlers(); }
 
 void TInputLinux::SetEndOfInputHandler(std::function<void()> Handler) {
   EndOfInputHandler = std::move(Handler);
+}
+
+void TInputLinux::SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack) {
+  BeforeStop = std::move(HandBack);
+  AfterContinue = std::move(TakeBack);
 }
 
 char TInputLinux::ReadKey() {
@@ -219,14 +265,14 @@ void TInputLinux::EndSequenceIfPaused() {
 
 bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   const int64_t Deadline = MonotonicMs() + TimeoutMs;
-  // The stop signals are let in only inside pselect, so one that comes
-  // after the flag is looked at still ends the wait.
-  const sigset_t Stops = StopSignals();
+  // The signals are let in only inside pselect, so one that comes after
+  // the flags are looked at still ends the wait.
+  const sigset_t Handled = HandledSignalSet();
   sigset_t Open;
-  sigprocmask(SIG_BLOCK, &Stops, &Open);
+  sigprocmask(SIG_BLOCK, &Handled, &Open);
   bool Readable = false;
   for (;;) {
-    if (StopRequested || Fd < 0 || Fd >= FD_SETSIZE) {
+    if (TakeSignals() || Fd < 0 || Fd >= FD_SETSIZE) {
       MarkEnded();
       break;
     }
@@ -251,6 +297,23 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   }
   sigprocmask(SIG_SETMASK, &Open, nullptr);
   return Readable;
+}
+
+bool TInputLinux::TakeSignals() {
+  if (StopRequested) return true;  // the end comes first: no stop, no repaint
+  if (SuspendRequested) {
+    SuspendRequested = 0;
+    if (BeforeStop) BeforeStop();
+    StopUntilContinued();
+    ResumeRequested = 0;  // this continue is answered here
+    if (AfterContinue) AfterContinue();
+  }
+  if (ResumeRequested) {
+    // Stopped from outside (SIGSTOP): the terminal may have been changed meanwhile.
+    ResumeRequested = 0;
+    if (AfterContinue) AfterContinue();
+  }
+  return StopRequested != 0;
 }
 
 void TInputLinux::MarkEnded() {

@@ -16,12 +16,16 @@ namespace m_Input_Linux {
 // Waits MS milliseconds; signals do not cut the wait short.
 void Sleep(uint16_t MS);
 
-// Forgets a SIGHUP or SIGTERM that has been caught, for tests.
+// Forgets the signals that have been caught, for tests.
 void ResetStopRequest();
 
-// While a reader exists, SIGHUP and SIGTERM only set a flag, which the
-// reader sees as the end of input whenever it would wait or read the
-// descriptor; keys already read are handed out first.
+// While a reader exists, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGTSTP and
+// SIGCONT only set flags, which the reader acts on whenever it would wait
+// or read the descriptor. The first four are the end of input; keys
+// already read are handed out first. SIGTSTP hands the terminal back (the
+// handler set with SetSuspendHandlers), stops the program, and takes the
+// terminal again once it goes on; SIGCONT alone (after a stop from
+// outside) takes the terminal again.
 //
 // The end of input (the descriptor reports its end or fails, or one of
 // those signals came) is reported once, to the handler set with
@@ -54,6 +58,7 @@ class TInputLinux {
   bool WaitForKey(int32_t MS);
 
   void SetEndOfInputHandler(std::function<void()> Handler);
+  void SetSuspendHandlers(std::function<void()> HandBack, std::function<void()> TakeBack);
 
  protected:
   // The next byte of InBuffer, reading the descriptor when InBuffer is
@@ -86,6 +91,9 @@ class TInputLinux {
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.
   bool WaitReadable(int64_t TimeoutMs);
+  // Acts on the signals caught since the last look; true once one of the
+  // end-of-input signals came. Pre: the handled signals are blocked.
+  bool TakeSignals();
   void MarkEnded();
   void ReportEndOfInput();
 
@@ -105,6 +113,8 @@ class TInputLinux {
   bool Ended = false;            // the input has ended
   bool EndReported = false;
   std::function<void()> EndOfInputHandler;
+  std::function<void()> BeforeStop;
+  std::function<void()> AfterContinue;
 };
 
 }  // namespace m_Input_Linux

@@ -17,8 +17,15 @@ namespace m_Output_Linux {
 
 namespace {
 
-// G0 := the IBM PC set (Linux console), then the default rendition.
-constexpr char ResetSequence[] = "\x1B(U\x1B[0m";
+// Into the alternate screen (xterm mode 1049: the shell's screen is kept
+// and comes back on leaving), then G0 := the IBM PC set (Linux console).
+constexpr char EnterSequence[] = "\x1B[?1049h\x1B(U";
+// The terminal's own rendition, G0 := US ASCII, out of the alternate screen.
+constexpr char ResetRendition[] = "\x1B[0m";
+constexpr char AsciiCharset[] = "\x1B(B";
+constexpr char LeaveAlternateScreen[] = "\x1B[?1049l";
+// The terminal's own cursor shape: Linux console CSI ? 0 c, then DECSCUSR 0.
+constexpr char DefaultCursorShape[] = "\x1B[?0c\x1B[0 q";
 constexpr char Csi[] = "\x1B[";
 constexpr char EraseDisplay[] = "\x1B[2J";  // ED 2: the whole screen
 constexpr char EraseToEol[] = "\x1B[K";     // EL 0: cursor to end of line
@@ -69,24 +76,70 @@ constexpr char AnsiDigit[] = "04261537";
 
 bool IsCursorControl(uint8_t Ch) { return Ch == 8 || Ch == 10 || Ch == 13; }
 
+// What a code page terminal may take as a control: C0, DEL and C1 (155 is
+// CSI and 157 OSC to a terminal that takes 8-bit controls).
+bool IsControlByte(uint8_t Ch) { return Ch < 32 || Ch == 127 || (Ch >= 128 && Ch < 160); }
+
 }  // namespace
 
 void SetWriteCall(TWriteCall Call) { WriteCall = Call ? Call : SystemWrite; }
+
+std::string FullSgr(uint8_t Attr) {
+  const int Fg = Attr & 15;
+  std::string Codes = "0;";
+  if ((Attr & 0x80) != 0) Codes += "5;";
+  Codes += {Fg > 7 ? '9' : '3', AnsiDigit[Fg & 7], ';', '4', AnsiDigit[(Attr >> 4) & 7]};
+  return Csi + Codes + "m";
+}
 
 // ---- Life cycle
 
 TOutputLinux::TOutputLinux(bool Active, int Fd, TEncodingMode Mode)
     : Active(Active), Fd(Fd), Encoding(Mode) {
-  SetRawMode(true);
   for (TConsoleLineRec& Line : Shadow.Line)
     for (TCharInfo& Cell : Line.Cell) Cell = BlankCell(7);
-  WriteDirect(ResetSequence);
+  EnterTerminal();
   ClearScreen();
 }
 
-TOutputLinux::~TOutputLinux() {
+TOutputLinux::~TOutputLinux() { HandBackTerminal(); }
+
+void TOutputLinux::EnterTerminal() {
+  SetRawMode(true);
+  WriteDirect(EnterSequence + FullSgr(TextAttr));
+  Holding = true;
+}
+
+void TOutputLinux::HandBackTerminal() {
+  if (!Holding) return;
   Flush();
+  std::string Leave = ResetRendition;
+  Leave += AsciiCharset;
+  if (!CursorShape.empty()) Leave += DefaultCursorShape;
+  WriteDirect(Leave + LeaveAlternateScreen);
   SetRawMode(false);
+  Holding = false;
+}
+
+// Also while the terminal is held: whoever stopped the program may have
+// changed the settings and the screen.
+void TOutputLinux::TakeTerminal() {
+  Flush();
+  EnterTerminal();
+  if (!CursorShape.empty()) WriteDirect(CursorShape);
+  Repaint();
+}
+
+void TOutputLinux::Repaint() {
+  TConsoleImageRec Whole;
+  CaptureImage(Whole);
+  PaintImage(Whole);
+}
+
+void TOutputLinux::WriteCursorShape(const std::string& Sequence) {
+  Flush();
+  WriteDirect(Sequence);
+  CursorShape = Sequence;
 }
 
 // When the descriptor is no terminal the attribute calls fail and nothing changes.
@@ -113,32 +166,7 @@ void TOutputLinux::SetRawMode(bool On) {
 // ---- Attributes
 
 std::string TOutputLinux::AttrToSgr(uint8_t Attr) const {
-  if (Attr == TextAttr) return "";
-  const int Fg = Attr & 15;
-  const int Bg = Attr >> 4;  // bit 3 is blink
-  int OldFg = TextAttr & 15;
-  int OldBg = TextAttr >> 4;
-  std::string Codes;
-  auto Add = [&Codes](const std::string& Code) {
-    if (!Codes.empty()) Codes += ';';
-    Codes += Code;
-  };
-  if (OldFg != 7 || Fg == 7 || (OldBg > 7 && Bg < 8)) {
-    Add("0");  // reset
-    OldFg = 7;
-    OldBg = 0;
-  }
-  if (Fg > 7 && OldFg < 8) {
-    Add("1");  // bold
-    OldFg |= 8;
-  }
-  if ((Bg & 8) != (OldBg & 8)) {
-    Add("5");  // blink
-    OldBg |= 8;
-  }
-  if (Fg != OldFg) Add(std::string{'3', AnsiDigit[Fg & 7]});
-  if (Bg != OldBg) Add(std::string{'4', AnsiDigit[Bg & 7]});
-  return Csi + Codes + "m";
+  return Attr == TextAttr ? std::string() : FullSgr(Attr);
 }
 
 void TOutputLinux::SetTextAttr(uint8_t Attr) {
@@ -165,7 +193,7 @@ void TOutputLinux::BufferGlyph(uint8_t Ch) {
     const std::size_t Len = zCodePage437::EncodeUtf8(zCodePage437::GlyphOf(Ch), Bytes);
     for (std::size_t I = 0; I < Len; ++I) BufferByte(Bytes[I]);
   } else {
-    BufferByte(Ch < 32 ? ' ' : static_cast<char>(Ch));
+    BufferByte(IsControlByte(Ch) ? ' ' : static_cast<char>(Ch));
   }
 }
 

@@ -25,20 +25,43 @@ using zCodePage437::TEncodingMode;
 using TWriteCall = ssize_t (*)(int Fd, const void* Buf, std::size_t Count);
 void SetWriteCall(TWriteCall Call);
 
+// The SGR sequence that sets attribute Attr from any rendition: a reset,
+// blink (5), then both colours by their palette numbers, bright
+// foregrounds as 90-97 and never as bold, so that no cell is left in the
+// terminal's own colours: 7 is "\e[0;37;40m", $9E "\e[0;5;93;44m".
+std::string FullSgr(uint8_t Attr);
+
 class TOutputLinux {
  public:
-  // Raw mode on Fd, the reset "\e(U\e[0m" written at once, then a screen clear.
-  // With Active false buffered output is dropped instead of written.
+  // Raw mode on Fd, then written at once: into the alternate screen, the
+  // IBM PC character set and attribute 7 ("\e[?1049h\e(U\e[0;37;40m");
+  // then a screen clear. With Active false buffered output is dropped
+  // instead of written.
   explicit TOutputLinux(bool Active, int Fd = 1, TEncodingMode Mode = LocaleEncodingMode());
-  // Flushes and restores the terminal settings.
+  // HandBackTerminal.
   virtual ~TOutputLinux();
 
   TOutputLinux(const TOutputLinux&) = delete;
   TOutputLinux& operator=(const TOutputLinux&) = delete;
 
   void SetRawMode(bool On);
+  // The terminal as it was before: flushes, then at once the terminal's own
+  // rendition, the ASCII character set, the cursor shape undone when one
+  // was set, out of the alternate screen ("\e[0m\e(B...\e[?1049l"); then
+  // the saved settings back. Nothing happens while the terminal is handed back.
+  void HandBackTerminal();
+  // Raw mode and the alternate screen again, the cursor shape sent before,
+  // and the whole screen painted again from the shadow.
+  void TakeTerminal();
+  // Every cell of rows 1-25 sent again from the shadow; the cursor and the
+  // attribute stay.
+  void Repaint();
+  // Sequence sent at once (after what is buffered) as the cursor shape,
+  // which HandBackTerminal undoes and TakeTerminal sends again.
+  void WriteCursorShape(const std::string& Sequence);
   // The descriptor written to (for queries of the same terminal, such as its size).
   int Descriptor() const { return Fd; }
+  TEncodingMode EncodingMode() const { return Encoding; }
 
   // Attributes.
   std::string AttrToSgr(uint8_t Attr) const;
@@ -110,6 +133,7 @@ class TOutputLinux {
   bool Active;
 
  private:
+  void EnterTerminal();
   void BufferByte(char B);
   void BufferTextChar(char Ch);
   void BufferGlyph(uint8_t Ch);
@@ -122,6 +146,8 @@ class TOutputLinux {
   bool SettingsSaved = false;
   bool RawMode = false;
   bool OutputGone = false;
+  bool Holding = false;     // raw mode and the alternate screen are in force
+  std::string CursorShape;  // the sequence of the shape set, or none
 };
 
 }  // namespace m_Output_Linux

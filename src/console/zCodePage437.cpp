@@ -3,9 +3,13 @@
 #include <langinfo.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cstring>
 #include <array>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace zCodePage437 {
@@ -58,12 +62,32 @@ std::array<GlyphEntry, 255> BuildReverse() {
   return Table;
 }
 
+// The codeset of a locale name ("en_US.UTF-8", "C.utf8", "UTF-8",
+// "de_DE.UTF-8@euro") is UTF-8, in any case, with or without the hyphen.
+bool NamesUtf8(std::string_view Locale) {
+  Locale = Locale.substr(0, Locale.find('@'));
+  const std::size_t Dot = Locale.find('.');
+  if (Dot != std::string_view::npos) Locale.remove_prefix(Dot + 1);
+  std::string Codeset;
+  for (char Ch : Locale) Codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+  return Codeset == "utf-8" || Codeset == "utf8";
+}
+
 }  // namespace
 
 TEncodingMode LocaleEncodingMode() {
-  std::setlocale(LC_ALL, "");
-  const char* Codeset = nl_langinfo(CODESET);
-  if (Codeset != nullptr && std::strcmp(Codeset, "UTF-8") == 0) return TEncodingMode::Utf8;
+  // Only the character type: numbers keep the "C" form ("1.5") everywhere.
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    const char* Codeset = nl_langinfo(CODESET);
+    const bool Utf8 = Codeset != nullptr && std::strcmp(Codeset, "UTF-8") == 0;
+    return Utf8 ? TEncodingMode::Utf8 : TEncodingMode::CodePage437;
+  }
+  // A locale that is not installed still says how the terminal speaks.
+  for (const char* Name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* Value = std::getenv(Name);
+    if (Value != nullptr && *Value != '\0')
+      return NamesUtf8(Value) ? TEncodingMode::Utf8 : TEncodingMode::CodePage437;
+  }
   return TEncodingMode::CodePage437;
 }
 
@@ -97,6 +121,72 @@ std::size_t EncodeUtf8(char32_t Cp, char Out[4]) noexcept {
   Out[2] = static_cast<char>(0x80 | ((Cp >> 6) & 0x3F));
   Out[3] = static_cast<char>(0x80 | (Cp & 0x3F));
   return 4;
+}
+
+namespace {
+
+// The character that starts at S[Pos], Pos moved past it; -1 for a byte
+// that begins no well-formed character (Pos moved past that byte only).
+int32_t NextCharacter(std::string_view S, std::size_t& Pos) {
+  const unsigned char Lead = static_cast<unsigned char>(S[Pos++]);
+  if (Lead < 0x80) return Lead;
+  // Continuation bytes, value bits of the lead byte, smallest code point.
+  int Missing;
+  char32_t Cp;
+  char32_t Least;
+  if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Missing = 1;
+    Cp = Lead & 0x1F;
+    Least = 0x80;
+  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+    Missing = 2;
+    Cp = Lead & 0x0F;
+    Least = 0x800;
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Missing = 3;
+    Cp = Lead & 0x07;
+    Least = 0x10000;
+  } else {
+    return -1;
+  }
+  std::size_t At = Pos;
+  for (; Missing > 0; --Missing, ++At) {
+    if (At >= S.size() || (static_cast<unsigned char>(S[At]) & 0xC0) != 0x80) return -1;
+    Cp = (Cp << 6) | (static_cast<unsigned char>(S[At]) & 0x3F);
+  }
+  if (Cp < Least || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF)) return -1;
+  Pos = At;
+  return static_cast<int32_t>(Cp);
+}
+
+}  // namespace
+
+std::string Utf8ToCodePage(std::string_view Utf8, char Unknown) {
+  std::string Text;
+  std::size_t Pos = 0;
+  while (Pos < Utf8.size()) {
+    const int32_t Cp = NextCharacter(Utf8, Pos);
+    if (Cp >= 0 && Cp < 0x80) {
+      Text += static_cast<char>(Cp);
+      continue;
+    }
+    const int Byte = Cp < 0 ? -1 : ByteOfGlyph(static_cast<char32_t>(Cp));
+    Text += Byte >= 0x80 ? static_cast<char>(Byte) : Unknown;
+  }
+  return Text;
+}
+
+std::string CodePageToUtf8(std::string_view Text) {
+  std::string Utf8;
+  for (char Ch : Text) {
+    const uint8_t B = static_cast<uint8_t>(Ch);
+    char Bytes[4];
+    if (B < 0x80)
+      Utf8 += Ch;
+    else
+      Utf8.append(Bytes, EncodeUtf8(GlyphOf(B), Bytes));
+  }
+  return Utf8;
 }
 
 }  // namespace zCodePage437

@@ -22,14 +22,14 @@ constexpr uint8_t DefaultColumns = 80;
 constexpr uint8_t DefaultRows = 25;
 constexpr char DefaultPausePrompt[] = "Press a Key to continue...";
 
-// G0 := the IBM PC set (Linux console), then the default rendition.
-constexpr char ResetSequence[] = "\x1B(U\x1B[0m";
+// G0 := the IBM PC set (Linux console); attribute 7 follows.
+constexpr char PcCharset[] = "\x1B(U";
 // Linux console cursor shapes, CSI ? n c: 112 a block, 2 an underline; each
 // with a bell.
 constexpr char BlockCursorSequence[] = "\x1B[?112c\x07";
 constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x07";
 
-// The rendition "\e[0m" leaves the terminal in.
+// The attribute the reset leaves the terminal in.
 constexpr uint8_t DefaultAttr = 7;
 
 // A size beyond a byte is kept at 255 rather than wrapped.
@@ -73,7 +73,11 @@ void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input) {
   Screen = Output;
   Keyboard = Input;
   if (Screen) ReadTerminalSize(Screen->Descriptor());
-  if (Keyboard) Keyboard->SetEndOfInputHandler(EndOfInput);
+  if (Keyboard) {
+    Keyboard->SetEndOfInputHandler(EndOfInput);
+    Keyboard->SetSuspendHandlers([] { if (Screen) Screen->HandBackTerminal(); },
+                                 [] { if (Screen) Screen->TakeTerminal(); });
+  }
   std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -90,10 +94,7 @@ void ResetConsole() {
 }
 
 void EndOfInput() {
-  if (Screen) {
-    Screen->Flush();
-    Screen->SetRawMode(false);
-  }
+  if (Screen) Screen->HandBackTerminal();
   std::exit(1);
 }
 
@@ -199,19 +200,13 @@ void BlankImage(TConsoleImageRec& Image) {
 // ---- The terminal
 
 // The buffered bytes go first, so the sequence keeps its place in the output.
-void BlockCursor() {
-  FlushOutput();
-  Screen->WriteDirect(BlockCursorSequence);
-}
+void BlockCursor() { Screen->WriteCursorShape(BlockCursorSequence); }
 
-void UnderlineCursor() {
-  FlushOutput();
-  Screen->WriteDirect(UnderlineCursorSequence);
-}
+void UnderlineCursor() { Screen->WriteCursorShape(UnderlineCursorSequence); }
 
 void ResetTerminal() {
   FlushOutput();
-  Screen->WriteDirect(ResetSequence);
+  Screen->WriteDirect(PcCharset + m_Output_Linux::FullSgr(DefaultAttr));
   Screen->TextAttr = DefaultAttr;
 }
 

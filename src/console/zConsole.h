@@ -40,14 +40,15 @@ extern std::string PausePrompt;
 // the console layer, reads the terminal size through the writer's
 // descriptor, ignores SIGPIPE (a vanished terminal must show as a write
 // error) and, when there is a key reader, installs EndOfInput as its
-// end-of-input handler.
+// end-of-input handler and, as its suspend handlers, the writer's
+// HandBackTerminal and TakeTerminal.
 void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input);
 // Back to the state before InitConsole (for tests): no writer, no reader,
 // 80 x 25, SavedScreen zero, the default PausePrompt, no command line.
 void ResetConsole();
 
-// The default end-of-input handler: restores the terminal and ends the
-// program with exit code 1.
+// The default end-of-input handler: hands the terminal back as it was and
+// ends the program with exit code 1.
 void EndOfInput();
 
 // The program's arguments, Args[0] being the program itself; none until set.
@@ -131,7 +132,7 @@ void BlankImage(m_Types::TConsoleImageRec& Image);
 
 // ---- The terminal
 
-// Sent at once, after what is buffered.
+// Sent at once, after what is buffered; undone when the terminal is handed back.
 void BlockCursor();
 void UnderlineCursor();
 void ResetTerminal();  // also sets the writer's attribute to 7, as the terminal's now is
@@ -155,5 +156,19 @@ bool AppendTextLine(const std::string& FileName, const std::string& S);
 // The number of the first argument from First to the last that names a
 // regular file that can be opened for reading; 0 when none does.
 uint8_t FindFileParam(uint8_t First);
+
+// ---- File names
+
+// On a UTF-8 terminal names on disk are UTF-8, and the program's text is
+// code page 437: these two cross between them, exactly both ways for every
+// name of ASCII and code page glyphs. On any other terminal both pass
+// names as they are.
+constexpr char UnknownNameChar = '?';
+// A name from the file system as text to show: a character without a code
+// page glyph from 128 up, or a byte that is no character, is one
+// UnknownNameChar.
+std::string FileNameToText(const std::string& Name);
+// Typed text as a name for the file system.
+std::string TextToFileName(const std::string& Text);
 
 }  // namespace zConsole

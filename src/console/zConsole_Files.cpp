@@ -1,4 +1,4 @@
-// Text-file appends and the command-line arguments, for zConsole.
+// Text-file appends, file names as text, and the command-line arguments, for zConsole.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "m_Output.h"
+#include "zCodePage437.h"
 #include "zConsole.h"
 
 namespace zConsole {
@@ -55,6 +57,22 @@ uint8_t FindFileParam(uint8_t First) {
   for (std::size_t I = std::max<std::size_t>(First, 1); I <= Last; ++I)
     if (OpensAsFile(CommandLine[I])) return static_cast<uint8_t>(I);
   return 0;
+}
+
+namespace {
+
+bool Utf8Terminal() {
+  return Screen != nullptr && Screen->EncodingMode() == zCodePage437::TEncodingMode::Utf8;
+}
+
+}  // namespace
+
+std::string FileNameToText(const std::string& Name) {
+  return Utf8Terminal() ? zCodePage437::Utf8ToCodePage(Name, UnknownNameChar) : Name;
+}
+
+std::string TextToFileName(const std::string& Text) {
+  return Utf8Terminal() ? zCodePage437::CodePageToUtf8(Text) : Text;
 }
 
 }  // namespace zConsole

@@ -52,6 +52,9 @@ std::string DrawModeName(uint8_t Mode);
 // itself when it is shown.
 constexpr char ShownForControl = '?';
 std::string ShowableName(const std::string& Name);
+// A name from the file system shown the same way, its characters first
+// taken to code page text (zConsole::FileNameToText).
+std::string ShowableFileName(const std::string& Name);
 
 // ---- File browsers
 

@@ -87,8 +87,9 @@ class TFileBrowser {
   std::string WithMaskExtension(const std::string& Name) const;
   void FocusDirectories();
   void EditBottomLines();
-  // InputField on Raw shown without its control bytes; Raw itself back
-  // when nothing was changed.
+  // InputField on Raw, a name or a path as the file system has it, shown
+  // as text without its control bytes; the text typed back as a name, or
+  // Raw itself when nothing was changed.
   std::string EditLine(uint8_t Row, const std::string& Raw);
 
   TBrowserKind Kind;
@@ -101,6 +102,7 @@ class TFileBrowser {
   TMenuList Files;
   TMenuList Dirs;
   // The names as the file system gives them; the lists show them readably.
+  // Path and Bottom are in the file system's form too.
   std::vector<std::string> FileNames;
   std::vector<std::string> DirNames;
   bool Done = false;
@@ -175,11 +177,11 @@ void TFileBrowser::RefreshLists() {
     FileSort.Sort(1, FileSort.Total(), zQuickSort::qAscending);
     for (uint16_t I = 1; I <= DirSort.Total(); ++I) {
       DirNames.push_back(DirSort.Data(I)->Name);
-      Dirs.Add(ShowableName(DirNames.back()), zMenuBox::TagNone);
+      Dirs.Add(ShowableFileName(DirNames.back()), zMenuBox::TagNone);
     }
     for (uint16_t I = 1; I <= FileSort.Total(); ++I) {
       FileNames.push_back(FileSort.Data(I)->Name);
-      Files.Add(ShowableName(FileNames.back()), zMenuBox::TagNone);
+      Files.Add(ShowableFileName(FileNames.back()), zMenuBox::TagNone);
     }
   }
   // Also when the directory could not be listed, so no old count stays.
@@ -188,8 +190,8 @@ void TFileBrowser::RefreshLists() {
 
 void TFileBrowser::ShowPath() {
   const uint8_t Attr = Saving() ? 0x70 : 0x7F;
-  WriteXY(LineColumn, PathRow, Attr, zStrings::PadRight(ShowableName(Path), LineWidth, ' '));
-  WriteXY(LineColumn, BottomRow, Attr, zStrings::PadRight(ShowableName(Bottom), LineWidth, ' '));
+  WriteXY(LineColumn, PathRow, Attr, zStrings::PadRight(ShowableFileName(Path), LineWidth, ' '));
+  WriteXY(LineColumn, BottomRow, Attr, zStrings::PadRight(ShowableFileName(Bottom), LineWidth, ' '));
 }
 
 void TFileBrowser::DrawCounts() {
@@ -278,8 +280,8 @@ void TFileBrowser::FocusDirectories() {
 std::string TFileBrowser::EditLine(uint8_t Row, const std::string& Raw) {
   if (!Saving()) FieldAttr = 0x70;
   const std::string Typed =
-      InputField(LineColumn, Row, LineWidth, LineMaxLen, emText, ShowableName(Raw));
-  return FieldChanged ? Typed : Raw;
+      InputField(LineColumn, Row, LineWidth, LineMaxLen, emText, ShowableFileName(Raw));
+  return FieldChanged ? TextToFileName(Typed) : Raw;
 }
 
 void TFileBrowser::EditBottomLines() {

@@ -41,4 +41,8 @@ std::string ShowableName(const std::string& Name) {
   return Shown;
 }
 
+std::string ShowableFileName(const std::string& Name) {
+  return ShowableName(zConsole::FileNameToText(Name));
+}
+
 }  // namespace zDialogs

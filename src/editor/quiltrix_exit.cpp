@@ -4,6 +4,8 @@
 
 #include "m_Input.h"
 #include "m_Output.h"
+#include "quiltrix_files.h"
+#include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_settings.h"
 #include "quiltrix_state.h"
@@ -20,6 +22,12 @@ void ExitProgram() {
   const bool Sure = zFieldInput::AskYesNo(36, 12, 0x7F, 0x70, 8, false);
   CloseBox();
   if (!Sure) return;
+  // Unsaved work is offered for saving; a save cancelled or failed keeps
+  // the editor open with the picture.
+  if (!OfferToSave()) {
+    ShowImage(LayerImages[CurLayer]);
+    return;
+  }
   zConsole::ClearScreen();
   MenuForm.reset();
   // A settings file that cannot be written never keeps the user in.

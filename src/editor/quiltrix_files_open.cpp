@@ -38,9 +38,22 @@ std::string AskOpenName(TDocumentType& Type) {
   return "";
 }
 
+bool Failed(TLoadResult Result) {
+  return Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall;
+}
+
+// The file replaces the document: it is loaded into one blank layer "Layer
+// #1" and the layers it needs above it. A file that cannot be loaded
+// leaves the document as it was.
 TLoadResult LoadDocument(const std::string& Name, TDocumentType Type) {
-  if (Type == TDocumentType::Qlx) return LoadQLX(Name, static_cast<uint8_t>(CurLayer), SauceRec);
-  return LoadAnsiFile(Name, SauceRec);
+  SetLayersAside();
+  const TLoadResult Result =
+      Type == TDocumentType::Qlx ? LoadQLX(Name, 1, SauceRec) : LoadAnsiFile(Name, SauceRec);
+  if (Failed(Result))
+    PutLayersBack();
+  else
+    DropLayersAside();
+  return Result;
 }
 
 // Why a load changed nothing.
@@ -56,13 +69,13 @@ bool OpenDocument() {
   const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
   const TLoadResult Result = LoadDocument(Name, Type);
-  if (Result == TLoadResult::NotOpened || Result == TLoadResult::TooTall) {
+  if (Failed(Result)) {
     TellNotLoaded(Result);
     return false;
   }
   FileName = Name;
   SauceComments = HasSauce ? ReadSauceComments(Name, SauceRec) : std::vector<std::string>{};
-  // The snapshots belong to the pictures the layers held before.
+  // The snapshots belong to the document that was replaced.
   ClearUndoMemory();
   ShowImage(LayerImages[CurLayer]);
   Modified = false;
@@ -75,13 +88,18 @@ bool OpenIntoLayer() {
   TDocumentType Type = TDocumentType::Other;
   const std::string Name = AskOpenName(Type);
   if (Name.empty()) return false;
-  const bool Loaded = Type == TDocumentType::Qlx
-                          ? zBlock::ReadLayerFile(Name, LayerImages[CurLayer], LayerRecs[CurLayer])
-                          : zBlock::LoadAnsiToImage(Name, LayerImages[CurLayer]);
+  // Read into copies, so that only a layer loaded is snapshot.
+  m_Types::TConsoleImageRec Image = LayerImages[CurLayer];
+  zBlock::TLayerRec Rec = LayerRecs[CurLayer];
+  const bool Loaded = Type == TDocumentType::Qlx ? zBlock::ReadLayerFile(Name, Image, Rec)
+                                                 : zBlock::LoadAnsiToImage(Name, Image);
   if (!Loaded) {
     InfoBox(ibNotice, ErrorOpeningText);
     return false;
   }
+  SnapshotCurrentLayer();
+  LayerImages[CurLayer] = Image;
+  LayerRecs[CurLayer] = Rec;
   ShowImage(LayerImages[CurLayer]);
   MarkModified();
   return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "quiltrix_files.h"
+#include "quiltrix_layers.h"
 #include "quiltrix_state.h"
 #include "zFileIO.h"
 #include "zStrings.h"
@@ -40,6 +41,9 @@ std::vector<std::string> RecoveryDirs() {
 }  // namespace
 
 std::string SaveRecoveryFile() {
+  // The input may end while a file is being opened: the user's document is
+  // the one put aside.
+  PutLayersBack();
   const std::string Bytes = DocumentQLX();
   for (const std::string& Dir : RecoveryDirs()) {
     for (int N = 1; N <= MostRecoveryNames; ++N) {

@@ -1,9 +1,13 @@
 #include "quiltrix_layers.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "m_Output.h"
 #include "quiltrix_state.h"
+#include "zBlock_LayerRec.h"
 #include "zConsole.h"
 #include "zStrings.h"
 
@@ -19,15 +23,35 @@ namespace {
 // The serial of the next layer made.
 uint32_t NextSerial = 1;
 
+// A document's layers, put aside while another one is loaded.
+struct TLayerStore {
+  std::vector<TConsoleImageRec> Images;
+  std::vector<zBlock::TLayerRec> Recs;
+  std::vector<uint32_t> Serials;
+  uint8_t Count = 0;
+  int8_t Current = 0;
+};
+
+std::optional<TLayerStore> Aside;
+
 bool IsLayer(int Layer) { return Layer >= 1 && Layer <= LayerCount; }
 
 bool IsPictureCell(int X, int Y) {
   return X >= 1 && X <= m_Types::ScreenColumns && Y >= 1 && Y <= m_Types::ShownLines;
 }
 
+// Character 0 on a black background shows nothing: a loaded picture leaves
+// such cells where it drew nothing.
+bool IsEmptyCell(const TCharInfo& Cell) { return Cell.Ch == 0 && (Cell.Attr & 0x70) == 0; }
+
+bool IsTransparent(const TCharInfo& Cell) {
+  return (Cell.Ch == Settings.TransChar && Cell.Attr == Settings.TransAttr) || IsEmptyCell(Cell);
+}
+
 }  // namespace
 
 void InitLayers() {
+  Aside.reset();
   LayerImages.clear();
   LayerRecs.clear();
   LayerSerials.clear();
@@ -44,11 +68,31 @@ void InitLayers() {
 }
 
 void FreeLayers() {
+  Aside.reset();
   LayerImages = {};
   LayerRecs = {};
   LayerSerials = {};
   SauceComments = {};
 }
+
+void SetLayersAside() {
+  TLayerStore Old{std::move(LayerImages), std::move(LayerRecs), std::move(LayerSerials), LayerCount,
+                  CurLayer};
+  InitLayers();
+  Aside = std::move(Old);
+}
+
+void PutLayersBack() {
+  if (!Aside) return;
+  LayerImages = std::move(Aside->Images);
+  LayerRecs = std::move(Aside->Recs);
+  LayerSerials = std::move(Aside->Serials);
+  LayerCount = Aside->Count;
+  CurLayer = Aside->Current;
+  Aside.reset();
+}
+
+void DropLayersAside() { Aside.reset(); }
 
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch) {
   TOutputLinux::WriteCharToImage(LayerImages[CurLayer], X, Y, Attr, Ch);
@@ -134,8 +178,7 @@ void MergeLayerDown(uint8_t Layer) {
   for (int Y = 1; Y <= m_Types::ShownLines; ++Y) {
     for (int X = 1; X <= m_Types::ScreenColumns; ++X) {
       const TCharInfo& Cell = CellAt(Upper.Data, X, Y);
-      bool Transparent = Cell.Ch == Settings.TransChar || Cell.Attr == Settings.TransAttr;
-      if (!Transparent) CellAt(Lower.Data, X, Y) = Cell;
+      if (!IsTransparent(Cell)) CellAt(Lower.Data, X, Y) = Cell;
     }
   }
 }

@@ -11,11 +11,22 @@
 namespace quiltrix {
 
 // The store as start-up makes it: the spare element 0 named "unused" and
-// the blank layer 1 "Layer #1", which is current.
+// the blank layer 1 "Layer #1", which is current; nothing put aside.
 void InitLayers();
 
-// The end of the run: the store and the SAUCE comment lines, emptied.
+// The end of the run: the store, the layers put aside and the SAUCE comment
+// lines, emptied.
 void FreeLayers();
+
+// While a file is loaded as the new document, the document before it is
+// put aside: the store is then as InitLayers makes it. The layers put
+// aside come back when the load fails, and when the input ends before it
+// is done (the recovery file must hold the user's document, not a half
+// loaded one); once the file is in they are dropped.
+void SetLayersAside();
+// The layers put aside back in the store; nothing when none are.
+void PutLayersBack();
+void DropLayersAside();
 
 // Cell (X, Y) of the current layer := (Attr, Ch); the screen is not touched.
 void LayerWriteChar(uint8_t X, uint8_t Y, uint8_t Attr, char Ch);
@@ -53,9 +64,10 @@ bool AddLayer(const std::string& Name);
 // none) and is shown.
 void DeleteLayer(uint8_t Layer);
 
-// Every cell of Layer that is not transparent (its character
-// Settings.TransChar or its attribute Settings.TransAttr, either is enough)
-// is copied onto Layer - 1. Nothing for layer 1.
+// Every cell of Layer that is not transparent is copied onto Layer - 1.
+// Transparent are a cell of character Settings.TransChar in attribute
+// Settings.TransAttr (both), and an empty cell: character 0 on a black
+// background. Nothing for layer 1.
 void MergeLayerDown(uint8_t Layer);
 
 // The cells of rows 1..25 of the current layer copied into layer Dest, whose

@@ -6,6 +6,7 @@
 #include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_state.h"
+#include "quiltrix_undo.h"
 #include "zConsole.h"
 #include "zFieldInput.h"
 #include "zStrings.h"
@@ -30,6 +31,7 @@ void CopyLayerDialog() {
     // The number is kept in 8 bits: "-1" is 255, no layer.
     const auto Dest = static_cast<uint8_t>(zStrings::StrToLong(Typed));
     if (Dest >= 1 && Dest <= LayerCount && Dest != CurLayer) {
+      SnapshotLayers(Dest, Dest);
       CopyLayerTo(Dest);
       MarkModified();
     }

@@ -22,6 +22,7 @@
 #include "quiltrix_sauce.h"
 #include "quiltrix_state.h"
 #include "quiltrix_tabruler.h"
+#include "quiltrix_undo.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 #include "zDialogs.h"
@@ -96,12 +97,16 @@ TMenuExit AddLayerCommand() {
                                               zBlock::LayerNameMax,
                                               "Layer #" + zStrings::LongToStr(LayerCount + 1));
   if (Name.empty()) return Stay;
-  if (AddLayer(Name)) MarkModified();
+  if (LayerCount >= MaxLayers) return Leave;
+  SnapshotLayerList();
+  AddLayer(Name);
+  MarkModified();
   return Leave;
 }
 
 TMenuExit ClearLayerCommand() {
   if (!InfoBoxNo("All Data Will be Lost")) return Stay;
+  SnapshotCurrentLayer();
   zConsole::BlankImage(LayerImages[CurLayer]);
   MarkModified();
   return Leave;
@@ -109,6 +114,7 @@ TMenuExit ClearLayerCommand() {
 
 TMenuExit MergeDownCommand() {
   if (CurLayer <= 1) return Leave;
+  SnapshotLayers(CurLayer - 1, CurLayer - 1);
   const m_Types::TConsoleImageRec Before = LayerImages[CurLayer - 1];
   MergeLayerDown(static_cast<uint8_t>(CurLayer));
   if (std::memcmp(&Before, &LayerImages[CurLayer - 1], sizeof Before) != 0) MarkModified();
@@ -116,9 +122,10 @@ TMenuExit MergeDownCommand() {
 }
 
 TMenuExit FlattenCommand() {
-  const bool Several = LayerCount > 1;
+  if (LayerCount <= 1) return Leave;
+  SnapshotLayers(1, LayerCount);
   FlattenLayers();
-  if (Several) MarkModified();
+  MarkModified();
   return Leave;
 }
 
@@ -129,6 +136,7 @@ TMenuExit CopyLayerCommand() {
 
 TMenuExit DeleteLayerCommand() {
   if (!InfoBoxNo("Delete Layer? Sure?")) return Stay;
+  SnapshotCurrentLayer();
   DeleteLayer(static_cast<uint8_t>(CurLayer));
   MarkModified();
   return Leave;
@@ -139,6 +147,7 @@ TMenuExit RenameLayerCommand() {
       zDialogs::InputBox(" Rename Layer ", "Name", zBlock::LayerNameMax, zBlock::LayerNameMax,
                          zBlock::GetLayerName(LayerRecs[CurLayer]));
   if (Name.empty()) return Stay;
+  SnapshotLayerList();
   zBlock::SetLayerName(LayerRecs[CurLayer], Name);
   MarkModified();
   return Leave;
@@ -150,6 +159,7 @@ using TRowColumnTool = void (*)(m_Types::TConsoleImageRec&);
 
 // A row or column tool at the loop cursor.
 TMenuExit AtLoopCursor(TRowColumnTool Tool) {
+  SnapshotCurrentLayer();
   Tool(LayerImages[CurLayer]);
   MarkModified();
   return Leave;
@@ -161,6 +171,7 @@ TMenuExit AtTopLeft(TRowColumnTool Tool) {
   GrChar.LoopX = 1;
   GrChar.LoopY = 1;
   zConsole::GotoXY(1, 1);
+  SnapshotCurrentLayer();
   Tool(LayerImages[CurLayer]);
   MarkModified();
   RestoreLoopCursor();
@@ -277,21 +288,27 @@ TMenuExit DrawModeCommand() {
 }
 
 TMenuExit GlobalCommand() {
+  SnapshotCurrentLayer();
   GlobalCommands(LayerImages[CurLayer]);
   MarkModified();
   return Leave;
 }
 
-// The ROM viewers: a screen taken into the current layer changes the document.
-TMenuExit GameBoyCommand() {
-  if (zGameBoyView::GbTileViewer(LayerImages[CurLayer])) MarkModified();
+// The ROM viewers: a screen taken into the current layer changes the
+// document. They work on a copy, so that only a screen taken is snapshot.
+using TRomViewer = bool (*)(m_Types::TConsoleImageRec&);
+
+TMenuExit RomViewerCommand(TRomViewer Viewer) {
+  m_Types::TConsoleImageRec Taken = LayerImages[CurLayer];
+  if (!Viewer(Taken)) return Leave;
+  SnapshotCurrentLayer();
+  LayerImages[CurLayer] = Taken;
+  MarkModified();
   return Leave;
 }
 
-TMenuExit NesCommand() {
-  if (zNesView::NesTileViewer(LayerImages[CurLayer])) MarkModified();
-  return Leave;
-}
+TMenuExit GameBoyCommand() { return RomViewerCommand(zGameBoyView::GbTileViewer); }
+TMenuExit NesCommand() { return RomViewerCommand(zNesView::NesTileViewer); }
 
 TMenuExit MysticCodesCommand() {
   InsertPipeCode(zDialogs::SelectPipeCode());
@@ -467,6 +484,7 @@ void InsertPipeCode(const std::string& Code) {
   // The layer runs on into its hidden rows past column 80; the code stops there.
   const std::string Shown = Code.substr(0, m_Types::ScreenColumns + 1 - X);
   if (Shown.empty()) return;
+  SnapshotCurrentLayer();
   zConsole::WriteXY(X, Y, GrChar.Attr, Shown);
   LayerWriteStr(X, Y, GrChar.Attr, Shown);
   MarkModified();

@@ -77,7 +77,7 @@ void EditorEndOfInput() {
   const bool WorkKept = !Modified || !SaveRecoveryFile().empty();
   // The run's snapshots stay only where they are all that is left of the work.
   if (WorkKept) DeleteUndoFiles();
-  // The writer's destructor flushes and restores the terminal settings.
+  // The writer's destructor hands the terminal back as it was.
   zConsole::ResetConsole();
   Screen.reset();
   std::exit(1);

@@ -20,9 +20,10 @@ void StartEditor();
 void SetMenuFormLook(zMenuForm::TMenuForm& Form);
 
 // The key reader's end-of-input handler (the terminal closed, SIGHUP,
-// SIGTERM): saves a modified document as a recovery file (SaveRecoveryFile),
-// erases the run's undo files unless no recovery file could be written,
-// restores the terminal and ends the program with exit code 1.
+// SIGTERM, SIGINT, SIGQUIT): saves a modified document as a recovery file
+// (SaveRecoveryFile), erases the run's undo files unless no recovery file
+// could be written, hands the terminal back as it was and ends the program
+// with exit code 1.
 [[noreturn]] void EditorEndOfInput();
 
 }  // namespace quiltrix

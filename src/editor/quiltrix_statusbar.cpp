@@ -42,8 +42,9 @@ uint8_t WriteField(uint8_t X, uint8_t Attr, const std::string& S) {
   return static_cast<uint8_t>(X + S.size());
 }
 
-std::string ShownName(const std::string& Name) {
-  return PadRight(zDialogs::ShowableName(Name.substr(0, NameWidth)), NameWidth, ' ');
+// Shown text cut or padded to the width of a name field.
+std::string ShownName(const std::string& Shown) {
+  return PadRight(Shown.substr(0, NameWidth), NameWidth, ' ');
 }
 
 // ---- The crosshair
@@ -94,9 +95,11 @@ void DrawStatusBar() {
   X = WriteField(X, SeparatorAttr, Sep);
   X = WriteField(X, TextAttr, PadRight(zDialogs::DrawModeName(DrawMode), ModeWidth, ' '));
   X = WriteField(X, SeparatorAttr, Sep);
-  X = WriteField(X, TextAttr, ShownName(zFileIO::FileNamePart(FileName)));
+  X = WriteField(X, TextAttr,
+                 ShownName(zDialogs::ShowableFileName(zFileIO::FileNamePart(FileName))));
   X = WriteField(X, SeparatorAttr, Sep);
-  X = WriteField(X, TextAttr, ShownName(zBlock::GetLayerName(LayerRecs[CurLayer])) + " ");
+  X = WriteField(X, TextAttr,
+                 ShownName(zDialogs::ShowableName(zBlock::GetLayerName(LayerRecs[CurLayer]))) + " ");
   X = WriteField(X, NumberAttr, zStrings::LongToStr(CurLayer));
   X = WriteField(X, SeparatorAttr, "/");
   X = WriteField(X, NumberAttr, zStrings::LongToStr(LayerCount));

@@ -48,12 +48,14 @@ void TypeCell() {
   const uint8_t Y = WhereY();
   const char K = LastKey;
   const uint8_t Attr = TypedAttr(K);
+  Tick(TypeWeight);
   if (GrChar.Insert) {
+    // Both weights before the shift: a snapshot never holds a row shifted
+    // but not yet typed into, which the screen never showed.
     Tick(TypeWeight);
     ShiftLayerRow(X, Y);
     ShowImage(LayerImages[CurLayer]);  // and the cursor back at (X, Y)
   }
-  Tick(TypeWeight);
   if (const std::optional<char> Ch = TypedChar(K, DrawMode)) DrawCell(X, Y, Attr, *Ch);
   CursorRight();
 }

@@ -1,6 +1,8 @@
-// The undo snapshots: edits add their weight before they change a layer;
-// at the limit the layer is written to the next undo file and kept in
-// memory, and the undo command puts the snapshots back, newest first.
+// The undo snapshots: edits add their weight before they change a layer,
+// and commands that change layers take a snapshot first. A snapshot writes
+// the current layer to the next undo file and keeps in memory the layers
+// the edit changes, with the list of layers, their records and the current
+// layer; the undo command puts the snapshots back, newest first.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +16,35 @@ namespace quiltrix {
 // when the path is '').
 std::string UndoFileName(uint8_t Slot);
 
+// Layers First..Last of the store; none when First > Last.
+struct TLayerRange {
+  int First = 1;
+  int Last = 0;
+};
+
 // Adds Weight for an edit of Layer, the current layer, which still holds
 // the picture as it was before the edit. At the limit, Layer is written to
 // the slot's file with WriteUndoFile (every used row; a file not written is
-// skipped) and kept in memory with the current layer's serial.
+// skipped) and the snapshot is kept in memory: the images of the layers
+// Held (the current one when not given), the list of layers with their
+// records, and the current layer.
+void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer, TLayerRange Held);
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer);
 
-// Puts back the newest snapshot not yet put back whose layer still exists:
-// that layer becomes current, gets the image and is shown, and the
-// document is modified. Nothing when no snapshot is left.
+// The snapshot of a command about to change layers First..Last (and
+// perhaps which layers there are, their records or the current layer),
+// taken whatever weight has been gathered.
+void SnapshotLayers(int First, int Last);
+// The same for a command about to change the current layer,
+void SnapshotCurrentLayer();
+// and for one about to change only which layers there are or their records.
+void SnapshotLayerList();
+
+// Puts back the newest snapshot not yet put back: the layers it lists, in
+// its order, with its records and current layer, the layers it holds with
+// its images and the others as they are; the current layer is shown and
+// the document is modified. A snapshot that lists a layer it does not hold
+// and that is gone is skipped. Nothing when no snapshot is left.
 void Undo();
 
 // Forgets every snapshot in memory, for a new document; the files stay.

@@ -92,7 +92,8 @@ std::string ColorToSgr(uint8_t Color, uint8_t Attr);
 // stand-in, as the status line and the rename prompt show it.
 std::string ShownName(const std::string& Name);
 // A file name made of a font name: cut at the first zero byte, trailing
-// blanks trimmed, "/" and bytes below 32 as "_", "font" when nothing is left.
+// blanks trimmed, "/" and bytes below 32 as "_", "font" when nothing is
+// left; in the file system's form (zConsole::TextToFileName).
 std::string NameForFile(const std::string& Name);
 
 }  // namespace zFontorium

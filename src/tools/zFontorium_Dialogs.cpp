@@ -1,6 +1,7 @@
 // The workshop's own dialogs, over the editor's ones, and font names made
 // safe to show and to name files by.
 #include "zBlock_AnsiText.h"
+#include "zConsole.h"
 #include "zDialogs.h"
 #include "zFontorium.h"
 #include "zFontorium_Internal.h"
@@ -42,7 +43,7 @@ std::string NameForFile(const std::string& Name) {
   std::string File = zStrings::StripRight(CutAtZero(Name), ' ');
   for (char& Ch : File)
     if (Ch == '/' || static_cast<unsigned char>(Ch) < 32) Ch = '_';
-  return File.empty() ? "font" : File;
+  return File.empty() ? "font" : zConsole::TextToFileName(File);
 }
 
 }  // namespace zFontorium

@@ -29,7 +29,7 @@ const std::string FullBlocks = "\xDB\xDB";
 std::string StatusLine() {
   using zStrings::PadLeft;
   using zStrings::PadRight;
-  const std::string File = zDialogs::ShowableName(zFileIO::FileNamePart(zTDF::FontFileName));
+  const std::string File = zDialogs::ShowableFileName(zFileIO::FileNamePart(zTDF::FontFileName));
   const std::string Font =
       "Font: " + LongToStr(zTDF::CurrentFont) + "/" + LongToStr(zTDF::FontCount);
   const std::string Spacing = "Spacing: " + LongToStr(zTDF::CurrentHeader.Spacing);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -381,8 +382,9 @@ class StopSignal : public ::testing::Test {
   void TearDown() override { ResetStopRequest(); }
 };
 
+// SIGINT and SIGQUIT come only from a kill: raw mode turns their keys off.
 TEST_F(StopSignal, ShouldEndABlockedReadKey) {
-  for (int Signal : {SIGTERM, SIGHUP}) {
+  for (int Signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     int Input[2];
     int Ready[2];
     ASSERT_EQ(pipe(Input), 0);
@@ -412,6 +414,53 @@ TEST_F(StopSignal, ShouldEndABlockedReadKey) {
     ASSERT_TRUE(WIFEXITED(Status)) << "signal " << Signal << ", status " << Status;
     EXPECT_EQ(WEXITSTATUS(Status), 0) << "signal " << Signal;
   }
+}
+
+// The child has a process group of its own in the test's session, as a
+// shell gives a job, so that SIGTSTP really stops it. Its handlers report
+// on a pipe: 'b' when the terminal is handed back, 't' when it is taken.
+TEST_F(StopSignal, ShouldHandTheTerminalBackForAStopAndTakeItWhenGoingOn) {
+  int Input[2];
+  int Report[2];
+  ASSERT_EQ(pipe(Input), 0);
+  ASSERT_EQ(pipe(Report), 0);
+  std::string Seen;
+  const auto ReadReport = [&](int Ms) {
+    pollfd Poll{Report[0], POLLIN, 0};
+    char Byte;
+    if (poll(&Poll, 1, Ms) == 1 && read(Report[0], &Byte, 1) == 1) return std::string(1, Byte);
+    return std::string();
+  };
+  const int Status = RunChild(
+      [&] {
+        setpgid(0, 0);
+        close(Report[0]);
+        close(Input[1]);
+        TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
+        const auto Tell = [&](char What) { (void)!write(Report[1], &What, 1); };
+        Reader.SetSuspendHandlers([&] { Tell('b'); }, [&] { Tell('t'); });
+        Tell('r');
+        return Reader.ReadKey() == 'k' ? 0 : 2;
+      },
+      [&](pid_t Pid) {
+        close(Report[1]);
+        if (ReadReport(5000) != "r") return;
+        kill(Pid, SIGTSTP);
+        int Stopped = 0;
+        EXPECT_EQ(waitpid(Pid, &Stopped, WUNTRACED), Pid);
+        EXPECT_TRUE(WIFSTOPPED(Stopped) && WSTOPSIG(Stopped) == SIGTSTP) << "status " << Stopped;
+        for (const int Ms : {1000, 0}) Seen += ReadReport(Ms) + "|";  // handed back, no more yet
+        kill(Pid, SIGCONT);
+        for (const int Ms : {5000, 100}) Seen += ReadReport(Ms);  // taken once
+        kill(Pid, SIGCONT);  // on its own, as after a stop from outside
+        Seen += "|";
+        for (const int Ms : {5000, 100}) Seen += ReadReport(Ms);
+        (void)!write(Input[1], "k", 1);
+      });
+  for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
+  EXPECT_EQ(Seen, "b||t|t");
+  ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+  EXPECT_EQ(WEXITSTATUS(Status), 0) << "the reader goes on reading keys";
 }
 
 TEST_F(StopSignal, ShouldBeTheEndOfInputForKeyPressed) {

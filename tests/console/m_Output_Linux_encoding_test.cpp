@@ -3,14 +3,20 @@
 // controls turned into blanks. The shadow keeps the code page 437 byte.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutputRig.h"
 #include "m_Output_Linux.h"
+#include "zStrings.h"
 
 using namespace m_Types;
 using m_Output_Linux::TEncodingMode;
@@ -50,11 +56,18 @@ TEST(TerminalEncoding, ShouldEncodeCharactersAndPassSequences) {
        [](TOutputLinux& O) { O.WriteStr(std::string("\x07\0\t\x0E", 4)); },
        "\u2022 \u25CB\u266B", "    "},
       {"the house and the last byte", [](TOutputLinux& O) { O.WriteStr("\x7F\xFF"); },
-       "\u2302\u00A0", "\x7F\xFF"},
+       "\u2302\u00A0", " \xFF"},
+      // DEL and the C1 controls (155 is CSI, 157 OSC to a terminal that takes
+      // 8-bit controls) must never reach a code page terminal; 160 may.
+      {"DEL and 128-159 in text", [](TOutputLinux& O) { O.WriteStr("\x7F\x80\x9B\x9D\x9F\xA0"); },
+       "\u2302\u00C7\u00A2\u00A5\u0192\u00E1", "     \xA0"},
+      {"DEL and 128-159 painted",
+       [](TOutputLinux& O) { O.PaintCells(1, 1, 7, "a\x7F\x9B" "31m\x9D" "b"); },
+       "\x1B[1;1Ha\u2302\u00A2" "31m\u00A5" "b", "\x1B[1;1Ha  31m b"},
       {"cursor controls in text pass",
        [](TOutputLinux& O) { O.WriteStr("a\b\r\n"); }, "a\b\r\n", "a\b\r\n"},
       {"sequences pass", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(2, 3); O.ClearEOL(); O.Flush(); },
-       "\x1B[1;44m\x1B[3;2H\x1B[K", "\x1B[1;44m\x1B[3;2H\x1B[K"},
+       "\x1B[0;97;44m\x1B[3;2H\x1B[K", "\x1B[0;97;44m\x1B[3;2H\x1B[K"},
       {"BufferText passes bytes", [](TOutputLinux& O) { O.BufferText("\x1B(U\xC9\x07"); O.Flush(); },
        "\x1B(U\xC9\x07", "\x1B(U\xC9\x07"},
       {"WriteDirect passes bytes", [](TOutputLinux& O) { O.WriteDirect("\x1B[?2c\x07\xDB"); },
@@ -103,23 +116,91 @@ TEST(TerminalEncoding, ShouldSplitGlyphsOnlyAtTheBufferEdge) {
   EXPECT_EQ(Writes[0] + Writes[1], std::string(1023, 'a') + "\u2588");
 }
 
-TEST(TerminalEncoding, ShouldFollowTheLocaleByDefault) {
-  const char* Saved = std::getenv("LC_ALL");
-  const std::string Restore = Saved ? Saved : "";
-  const std::pair<const char*, TEncodingMode> Cases[] = {
-      {"C.UTF-8", TEncodingMode::Utf8},
-      {"C", TEncodingMode::CodePage437},
-      {"POSIX", TEncodingMode::CodePage437},
-  };
-  for (const auto& [Locale, Mode] : Cases) {
-    setenv("LC_ALL", Locale, 1);
-    EXPECT_EQ(m_Output_Linux::LocaleEncodingMode(), Mode) << Locale;
+// The locale variables of one case, and the program's locale, put back
+// afterwards. An empty value is an unset variable.
+class LocaleVariables {
+ public:
+  LocaleVariables() {
+    for (const char* Name : Names) {
+      const char* Value = std::getenv(Name);
+      Saved.emplace_back(Value != nullptr, Value != nullptr ? Value : "");
+    }
   }
-  if (Saved)
-    setenv("LC_ALL", Restore.c_str(), 1);
-  else
-    unsetenv("LC_ALL");
-  std::setlocale(LC_ALL, "C");
+  ~LocaleVariables() {
+    for (std::size_t I = 0; I < std::size(Names); ++I)
+      Set(Names[I], Saved[I].first ? Saved[I].second : "");
+    std::setlocale(LC_ALL, "C");
+  }
+  static void Set(const char* Name, const std::string& Value) {
+    if (Value.empty())
+      unsetenv(Name);
+    else
+      setenv(Name, Value.c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* Names[] = {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LANG", "LOCPATH"};
+  std::vector<std::pair<bool, std::string>> Saved;
+};
+
+struct LocaleCase {
+  const char* Why;
+  std::string All, Ctype, Lang;
+  TEncodingMode Mode;
+};
+
+// "xx_XX" is installed nowhere, as "en_US.UTF-8" often is not on servers
+// and in containers: then the variables still say how the terminal speaks.
+TEST(TerminalEncoding, ShouldFollowTheLocaleByDefault) {
+  const LocaleCase Cases[] = {
+      {"an installed UTF-8 locale", "C.UTF-8", "", "", TEncodingMode::Utf8},
+      {"LANG alone", "", "", "C.UTF-8", TEncodingMode::Utf8},
+      {"the C locale", "C", "", "", TEncodingMode::CodePage437},
+      {"POSIX", "POSIX", "", "", TEncodingMode::CodePage437},
+      {"nothing set", "", "", "", TEncodingMode::CodePage437},
+      {"an installed locale decides, whatever LANG says", "C", "", "xx_XX.UTF-8",
+       TEncodingMode::CodePage437},
+      {"not installed, LC_ALL names UTF-8", "xx_XX.UTF-8", "", "", TEncodingMode::Utf8},
+      {"lower case without the hyphen", "", "xx_XX.utf8", "", TEncodingMode::Utf8},
+      {"mixed case and a modifier", "", "", "xx_XX.Utf-8@euro", TEncodingMode::Utf8},
+      {"the codeset alone, as a Mac sends it over ssh", "", "UTF-8", "", TEncodingMode::Utf8},
+      {"the first one set decides", "xx_XX.ISO-8859-1", "", "xx_XX.UTF-8",
+       TEncodingMode::CodePage437},
+      {"LC_CTYPE before LANG", "", "xx_XX.ISO-8859-1", "xx_XX.UTF-8", TEncodingMode::CodePage437},
+      {"no codeset named", "", "", "xx_XX", TEncodingMode::CodePage437},
+      {"UTF-8 not as the codeset", "", "", "utf8_XX.ISO-8859-1", TEncodingMode::CodePage437},
+  };
+  for (const LocaleCase& C : Cases) {
+    LocaleVariables Guard;
+    LocaleVariables::Set("LC_ALL", C.All);
+    LocaleVariables::Set("LC_CTYPE", C.Ctype);
+    LocaleVariables::Set("LANG", C.Lang);
+    EXPECT_EQ(m_Output_Linux::LocaleEncodingMode(), C.Mode) << C.Why;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << C.Why << ": only the character type follows";
+  }
+}
+
+// The locale is built into a directory of the test's own (LOCPATH), so the
+// test needs no locale installed, only the locales package's sources.
+TEST(TerminalEncoding, ShouldKeepNumbersInTheirOwnFormUnderAGermanLocale) {
+  std::string Dir = (std::filesystem::temp_directory_path() / "quiltrix-locale-XXXXXX").string();
+  ASSERT_NE(mkdtemp(Dir.data()), nullptr);
+  const std::string Locale = "de_DE.ISO-8859-1";
+  const std::string Build = "localedef -i de_DE -f ISO-8859-1 " + Dir + "/" + Locale + " >/dev/null 2>&1";
+  const int Built = std::system(Build.c_str());
+  LocaleVariables Guard;
+  LocaleVariables::Set("LOCPATH", Dir);
+  LocaleVariables::Set("LC_ALL", Locale);
+  if (Built == 0) {
+    // The locale is there, and it writes 1.5 as "1,5".
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+    EXPECT_EQ(zStrings::RealToStr(1.5, 1), "       1,5");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(m_Output_Linux::LocaleEncodingMode(), TEncodingMode::CodePage437);
+    EXPECT_EQ(zStrings::RealToStr(1.5, 1), "       1.5");
+  }
+  std::filesystem::remove_all(Dir);
+  ASSERT_EQ(Built, 0) << "localedef cannot build " << Locale << " (the locales package has its sources)";
 }
 
 }  // namespace

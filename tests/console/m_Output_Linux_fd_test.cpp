@@ -82,7 +82,26 @@ TEST(WriterDescriptor, ShouldMakeTheTerminalRawAndRestoreIt) {
   Out.reset();
   EXPECT_TRUE(SameSettings(SettingsOf(Pty.Slave), Before));
   // no output processing: the bytes arrive as written
-  EXPECT_EQ(Pty.Received(), "\x1B(U\x1B[0m\x1B[2J\x1B[1;1H\u2554\x1B[1;44m");
+  EXPECT_EQ(Pty.Received(), "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[1;1H\u2554\x1B[0;97;44m"
+                            "\x1B[0m\x1B(B\x1B[?1049l");
+}
+
+// A stop hands the terminal back as it was, and going on takes it again
+// as raw as before, whatever was done with it meanwhile.
+TEST(WriterDescriptor, ShouldHandTheTerminalBackAndTakeItAgain) {
+  PseudoTerminal Pty;
+  ASSERT_GE(Pty.Slave, 0);
+  const termios Before = SettingsOf(Pty.Slave);
+  TOutputLinux Out(true, Pty.Slave, TEncodingMode::Utf8);
+  Out.HandBackTerminal();
+  EXPECT_TRUE(SameSettings(SettingsOf(Pty.Slave), Before));
+  termios Changed = Before;
+  Changed.c_lflag &= ~static_cast<tcflag_t>(ECHOE);  // the user ran stty while it was stopped
+  ASSERT_EQ(tcsetattr(Pty.Slave, TCSANOW, &Changed), 0);
+  Out.TakeTerminal();
+  ExpectRaw(SettingsOf(Pty.Slave));
+  Out.HandBackTerminal();
+  EXPECT_TRUE(SameSettings(SettingsOf(Pty.Slave), Changed)) << "the settings found on going on";
 }
 
 TEST(WriterDescriptor, ShouldSwitchRawModeOffAndOnAgain) {
@@ -108,7 +127,8 @@ TEST(WriterDescriptor, ShouldStillWriteWhenTheDescriptorIsNoTerminal) {
   char Bytes[64];
   const ssize_t Len = read(Pipe[0], Bytes, sizeof Bytes);
   close(Pipe[0]);
-  EXPECT_EQ(std::string(Bytes, Len > 0 ? Len : 0), "\x1B(U\x1B[0m\x1B[2J\x1B[1;1Hok");
+  EXPECT_EQ(std::string(Bytes, Len > 0 ? Len : 0),
+            "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[1;1Hok\x1B[0m\x1B(B\x1B[?1049l");
 }
 
 // ---- Write failures, through a stand-in for write(2)

@@ -97,8 +97,8 @@ TEST(ScreenImages, ShouldPaintAWindowFromTheTopLeftOfData) {
   Image.CursorY = 9;
   Image.CursorA = 7;
   Rig.Out().PaintImage(Image);
-  EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[2;3H", "\x1B[1;44mab\x1B[3;3H",
-                                  "\x1B[0mc\x1B[1;44md\x1B[0m\x1B[9;9H"}));
+  EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[2;3H", "\x1B[0;97;44mab\x1B[3;3H",
+                                  "\x1B[0;37;40mc\x1B[0;97;44md\x1B[0;37;40m\x1B[9;9H"}));
   EXPECT_EQ(Rig.Out().GetCharAt(3, 2), 'a');
   EXPECT_EQ(Rig.Out().GetCharAt(4, 3), 'd');
   EXPECT_EQ(Rig.Out().GetAttrAt(4, 3), 0x1F);
@@ -354,7 +354,7 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   (void)Rig.Writes();
   // 8 and 10 are cells here, not cursor moves; the third cell passes column 80.
   Out.PaintCells(79, 3, 0x1E, std::string("\x08\x0A!", 3));
-  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[1;33;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
+  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[0;93;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
   EXPECT_EQ(Out.GetCharAt(79, 3), '\x08');
   EXPECT_EQ(Out.GetCharAt(80, 3), '\x0A');
   EXPECT_EQ(Out.GetAttrAt(80, 3), 0x1E);

@@ -28,7 +28,9 @@ void ExpectWrites(const StreamCase& C, TEncodingMode Mode = TEncodingMode::CodeP
 
 TEST(TerminalWriter, ShouldResetAndClearAtCreation) {
   OutputRig Rig;
-  EXPECT_EQ(Rig.CreationWrites, (Writes{"\x1B(U\x1B[0m", "\x1B[2J\x1B[1;1H"}));
+  // The alternate screen first, so that the clear never wipes the shell's screen.
+  EXPECT_EQ(Rig.CreationWrites,
+            (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m", "\x1B[2J\x1B[1;1H"}));
   const TOutputLinux& Out = Rig.Out();
   EXPECT_EQ(Out.TextAttr, 7);
   EXPECT_EQ(Out.CursorX, 1);
@@ -45,11 +47,52 @@ TEST(TerminalWriter, ShouldResetAndClearAtCreation) {
     }
 }
 
-TEST(TerminalWriter, ShouldFlushAndSendNothingMoreAtDestroy) {
+TEST(TerminalWriter, ShouldFlushAndHandTheTerminalBackAtDestroy) {
   OutputRig Rig;
   Rig.Out().WriteChar('a');
   Rig.Out().SetTextAttr(0x1F);
-  EXPECT_EQ(Rig.Destroy(), (Writes{"a\x1B[1;44m"}));
+  EXPECT_EQ(Rig.Destroy(), (Writes{"a\x1B[0;97;44m", "\x1B[0m\x1B(B\x1B[?1049l"}));
+}
+
+// Between a stop and going on the terminal is the shell's; taking it back
+// paints every cell again from the shadow, and the cursor, the attribute and
+// the cursor shape come back as they were.
+TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndPaintItAllAgainOnTakingIt) {
+  const std::string Leave = "\x1B[0m\x1B(B\x1B[?1049l";
+  const std::string LeaveWithShape = "\x1B[0m\x1B(B\x1B[?0c\x1B[0 q\x1B[?1049l";
+  const std::string Shape = "\x1B[?112c\x07";
+  for (const bool WithShape : {false, true}) {
+    SCOPED_TRACE(WithShape ? "with a cursor shape" : "without one");
+    OutputRig Rig;
+    TOutputLinux& Out = Rig.Out();
+    Out.WriteXY(79, 25, 0x1E, "ab");
+    if (WithShape) Out.WriteCursorShape(Shape);
+    Out.GotoXY(5, 6);
+    Out.SetTextAttr(0x1F);  // still in the buffer
+    Rig.Writes();
+    Out.HandBackTerminal();
+    Out.HandBackTerminal();
+    EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[0;97;44m", WithShape ? LeaveWithShape : Leave}));
+
+    Out.TakeTerminal();
+    const Writes W = Rig.Writes();
+    ASSERT_GE(W.size(), 4u);
+    std::size_t Next = 0;
+    EXPECT_EQ(W[Next++], "\x1B[?1049h\x1B(U\x1B[0;97;44m") << "into the attribute in force";
+    if (WithShape) {
+      EXPECT_EQ(W[Next++], Shape);
+    }
+    // Row 1 blank, then each row after its own cursor move; row 25 ends with "ab".
+    EXPECT_EQ(W[Next++], "\x1B[1;1H");
+    EXPECT_EQ(W[Next++], "\x1B[0;37;40m" + std::string(80, ' ') + "\x1B[2;1H");
+    ASSERT_EQ(W.size(), Next + 24);
+    EXPECT_EQ(W[Next + 23], std::string(78, ' ') + "\x1B[0;93;44mab\x1B[0;97;44m\x1B[6;5H");
+    EXPECT_EQ(Out.CursorX, 5);
+    EXPECT_EQ(Out.CursorY, 6);
+    EXPECT_EQ(Out.TextAttr, 0x1F);
+    EXPECT_EQ(Out.GetCharAt(80, 25), 'b');
+    EXPECT_EQ(Rig.Destroy(), (Writes{WithShape ? LeaveWithShape : Leave}));
+  }
 }
 
 struct SgrCase {
@@ -57,13 +100,22 @@ struct SgrCase {
   const char* Expected;
 };
 
+// Every change names both colours after a reset, so nothing is left to the
+// terminal's theme: attribute 7 is 37 on 40, not the terminal's default, and
+// a bright foreground is 90-97, never bold (which many terminals draw
+// without brightening).
 TEST(TerminalWriter, ShouldTurnAttributeChangesIntoSgr) {
   const SgrCase Cases[] = {
-      {0x07, 0x1F, "\x1B[1;44m"},   {0x1F, 0x70, "\x1B[0;30;47m"}, {0x07, 0x8F, "\x1B[1;5m"},
-      {0x8F, 0x0F, "\x1B[0;1m"},    {0x17, 0x07, "\x1B[0m"},       {0x07, 0x01, "\x1B[34m"},
-      {0x01, 0x02, "\x1B[0;32m"},   {0x07, 0x07, ""},              {0x4E, 0x4E, ""},
-      // the longest: reset, bold, blink, both colours
-      {0x03, 0xCE, "\x1B[0;1;5;33;41m"},
+      {0x17, 0x07, "\x1B[0;37;40m"},   {0x07, 0x00, "\x1B[0;30;40m"},
+      {0x07, 0x01, "\x1B[0;34;40m"},   {0x01, 0x02, "\x1B[0;32;40m"},
+      {0x07, 0x04, "\x1B[0;31;40m"},   {0x07, 0x06, "\x1B[0;33;40m"},
+      {0x07, 0x08, "\x1B[0;90;40m"},   {0x07, 0x0E, "\x1B[0;93;40m"},
+      {0x07, 0x1F, "\x1B[0;97;44m"},   {0x1F, 0x70, "\x1B[0;30;47m"},
+      {0x0F, 0x07, "\x1B[0;37;40m"},   {0x07, 0x8F, "\x1B[0;5;97;40m"},
+      {0x8F, 0x0F, "\x1B[0;97;40m"},   {0x9E, 0x1E, "\x1B[0;93;44m"},
+      {0x1E, 0x9E, "\x1B[0;5;93;44m"}, {0x03, 0xCE, "\x1B[0;5;93;41m"},
+      {0x00, 0xFF, "\x1B[0;5;97;47m"}, {0x07, 0x07, ""},
+      {0x4E, 0x4E, ""},
   };
   for (const SgrCase& C : Cases) {
     OutputRig Rig;
@@ -81,17 +133,17 @@ TEST(TerminalWriter, ShouldWriteTheSequencesOfEachOperation) {
        {}},
       {"SetTextAttr only fills the buffer", [](TOutputLinux& O) { O.SetTextAttr(0x1F); }, {}},
       {"SetTextAttr then Flush", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.Flush(); },
-       {"\x1B[1;44m"}},
+       {"\x1B[0;97;44m"}},
       {"SetTextAttr twice sends one change each",
        [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.SetTextAttr(0x1F); O.SetTextAttr(7); O.Flush(); },
-       {"\x1B[1;44m\x1B[0m"}},
+       {"\x1B[0;97;44m\x1B[0;37;40m"}},
       {"Flush of an empty buffer", [](TOutputLinux& O) { O.Flush(); }, {}},
       {"GotoXY flushes", [](TOutputLinux& O) { O.GotoXY(5, 7); }, {"\x1B[7;5H"}},
       {"GotoXY to where the cursor is", [](TOutputLinux& O) { O.GotoXY(1, 1); }, {"\x1B[1;1H"}},
       {"GotoXY clamps the row", [](TOutputLinux& O) { O.GotoXY(0, 30); }, {"\x1B[25;1H"}},
       {"GotoXY clamps the column", [](TOutputLinux& O) { O.GotoXY(200, 0); }, {"\x1B[1;80H"}},
       {"GotoXY sends pending bytes with it",
-       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(80, 25); }, {"\x1B[1;44m\x1B[25;80H"}},
+       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(80, 25); }, {"\x1B[0;97;44m\x1B[25;80H"}},
       {"GotoX", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoX(9); }, {"\x1B[4;3H", "\x1B[4;9H"}},
       {"GotoY", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoY(12); }, {"\x1B[4;3H", "\x1B[12;3H"}},
       {"WriteChar only fills the buffer", [](TOutputLinux& O) { O.WriteChar('A'); }, {}},
@@ -120,14 +172,14 @@ TEST(TerminalWriter, ShouldWriteTheSequencesOfEachOperation) {
        {Row80, Row80, Row80, std::string(14, 'x') + "\r"}},
       {"WriteXY moves, colours, writes and puts both back",
        [](TOutputLinux& O) { O.WriteXY(10, 3, 0x1F, "Hi"); },
-       {"\x1B[3;10H", "\x1B[1;44mHi", "\x1B[0m\x1B[1;1H"}},
+       {"\x1B[3;10H", "\x1B[0;97;44mHi", "\x1B[0;37;40m\x1B[1;1H"}},
       {"WriteXY in the attribute in force sends no rendition",
        [](TOutputLinux& O) { O.GotoXY(4, 4); O.WriteXY(1, 2, 7, "a"); },
        {"\x1B[4;4H", "\x1B[2;1H", "a", "\x1B[4;4H"}},
       {"ClearScreen", [](TOutputLinux& O) { O.ClearScreen(); }, {"\x1B[2J\x1B[1;1H"}},
       {"ClearScreen flushes first",
        [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.ClearScreen(); },
-       {"\x1B[1;44m", "\x1B[2J\x1B[1;1H"}},
+       {"\x1B[0;97;44m", "\x1B[2J\x1B[1;1H"}},
       {"ClearScreen of a window clears its rows",
        [](TOutputLinux& O) { O.SetScrollRegion(1, 3, 80, 4, true); O.ClearScreen(); },
        {"\x1B[3;4r\x1B[3;1H", "\x1B[3;1H\x1B[K\x1B[4;1H\x1B[K\x1B[3;1H"}},
@@ -139,7 +191,7 @@ TEST(TerminalWriter, ShouldWriteTheSequencesOfEachOperation) {
        {std::string(1024, 'b')}},
       {"BufferText splits a sequence across two writes",
        [](TOutputLinux& O) { O.BufferText(std::string(1022, 'b')); O.SetTextAttr(0x1F); O.Flush(); },
-       {std::string(1022, 'b') + "\x1B[", "1;44m"}},
+       {std::string(1022, 'b') + "\x1B[", "0;97;44m"}},
       {"WriteDirect overtakes the buffer",
        [](TOutputLinux& O) { O.WriteChar('a'); O.WriteDirect("\x1B[?2c\x07"); O.Flush(); },
        {"\x1B[?2c\x07", "a"}},
@@ -239,7 +291,7 @@ TEST(TerminalWriter, ShouldBlankTheErasedCellsOfClearEol) {
   Out.SetTextAttr(0x1F);
   Out.ClearEOL();
   Out.Flush();
-  EXPECT_EQ(Rig.Stream(), "Hello\x1B[1;3H\x1B[1;44m\x1B[K");  // the stream is unchanged
+  EXPECT_EQ(Rig.Stream(), "Hello\x1B[1;3H\x1B[0;97;44m\x1B[K");  // the stream is unchanged
   EXPECT_EQ(Out.CursorX, 3);
   m_Types::TConsoleImageRec Image;
   Out.CaptureImage(Image);
@@ -288,13 +340,13 @@ TEST(TerminalWriter, ShouldClearOnlyTheWindowRows) {
 
 TEST(TerminalWriter, ShouldThrowBufferedOutputAwayWhenInactive) {
   OutputRig Rig(TEncodingMode::CodePage437, false);
-  EXPECT_EQ(Rig.CreationWrites, (Writes{"\x1B(U\x1B[0m"}));
+  EXPECT_EQ(Rig.CreationWrites, (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m"}));
   TOutputLinux& Out = Rig.Out();
   Out.WriteXY(5, 5, 0x1F, "hidden");
   Out.BufferText(std::string(3000, 'b'));
   Out.WriteDirect("\x1B[?112c\x07");
   Out.WriteStr("also hidden");
-  EXPECT_EQ(Rig.Destroy(), (Writes{"\x1B[?112c\x07"}));
+  EXPECT_EQ(Rig.Destroy(), (Writes{"\x1B[?112c\x07", "\x1B[0m\x1B(B\x1B[?1049l"}));
 }
 
 struct CodedCase {
@@ -307,15 +359,15 @@ struct CodedCase {
 TEST(TerminalWriter, ShouldReadPipeColourCodesInWriteCoded) {
   const CodedCase Cases[] = {
       {"a|b", "a|b", 4, 0x07},
-      {"|14X", "\x1B[1;33mX", 2, 0x0E},
+      {"|14X", "\x1B[0;93;40mX", 2, 0x0E},
       {"|$F", "|$F", 4, 0x07},  // hexadecimal is no colour code
       {"|&7", "|&7", 4, 0x07},  // nor octal
-      {"|00", "\x1B[30m", 1, 0x00},
-      {"|23x", "\x1B[0;47mx", 2, 0x77},  // foreground 7 always resets
+      {"|00", "\x1B[0;30;40m", 1, 0x00},
+      {"|23x", "\x1B[0;37;47mx", 2, 0x77},
       {"|24x", "|24x", 5, 0x07},  // backgrounds with blink are not codes here
       {"|-1x", "|-1x", 5, 0x07},
-      {"|04A|17B", "\x1B[31mA\x1B[0;31;44mB", 3, 0x14},
-      {"x|1", "x\x1B[34m", 2, 0x01},  // a short code at the end still counts
+      {"|04A|17B", "\x1B[0;31;40mA\x1B[0;31;44mB", 3, 0x14},
+      {"x|1", "x\x1B[0;34;40m", 2, 0x01},  // a short code at the end still counts
       {"x|", "x|", 3, 0x07},
       {"", "", 1, 0x07},
   };
@@ -338,22 +390,22 @@ TEST(TerminalWriter, ShouldReadPipeColourCodesInWriteCoded) {
 TEST(TerminalWriter, ShouldWriteACodedTextInAFieldWithoutTracking) {
   const StreamCase Cases[] = {
       {"padded with blanks", [](TOutputLinux& O) { O.WriteCodedXY(5, 2, 7, 6, "ab|04cd"); },
-       {"\x1B[2;5H", "ab\x1B[31mcd  \x1B[0m\x1B[1;1H"}},
+       {"\x1B[2;5H", "ab\x1B[0;31;40mcd  \x1B[0;37;40m\x1B[1;1H"}},
       {"cut at the width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 3, "abcdef"); },
        {"\x1B[1;1H", "abc\x1B[1;1H"}},
       {"in its own attribute", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 0x1F, 4, "ab"); },
-       {"\x1B[1;1H", "\x1B[1;44mab  \x1B[0m\x1B[1;1H"}},
+       {"\x1B[1;1H", "\x1B[0;97;44mab  \x1B[0;37;40m\x1B[1;1H"}},
       {"codes take no width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|04abc"); },
-       {"\x1B[1;1H", "\x1B[31mab\x1B[0m\x1B[1;1H"}},
+       {"\x1B[1;1H", "\x1B[0;31;40mab\x1B[0;37;40m\x1B[1;1H"}},
       {"any value above 0 is a code", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|$Fab"); },
-       {"\x1B[1;1H", "\x1B[1mab\x1B[0m\x1B[1;1H"}},
+       {"\x1B[1;1H", "\x1B[0;97;40mab\x1B[0;37;40m\x1B[1;1H"}},
       {"large values wrap", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 1, "|99z"); },
-       {"\x1B[1;1H", "\x1B[0;46mz\x1B[0m\x1B[1;1H"}},
+       {"\x1B[1;1H", "\x1B[0;37;46mz\x1B[0;37;40m\x1B[1;1H"}},
       // the count is checked for 0 after each step, so a width of 0 passes a character
       {"width 0 and a character first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "abc"); },
        {"\x1B[1;1H", "abc\x1B[1;1H"}},
       {"width 0 and a code first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "|04ab"); },
-       {"\x1B[1;1H", "\x1B[31m\x1B[0m\x1B[1;1H"}},
+       {"\x1B[1;1H", "\x1B[0;31;40m\x1B[0;37;40m\x1B[1;1H"}},
   };
   for (const StreamCase& C : Cases) ExpectWrites(C);
   OutputRig Rig;

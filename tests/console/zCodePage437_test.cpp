@@ -47,3 +47,44 @@ TEST(CodePage437, ShouldEncodeUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NameCase {
+  const char* Why;
+  std::string Utf8;
+  std::string Text;  // code page bytes
+};
+
+TEST(CodePage437, ShouldTakeUtf8ToCodePageTextWithAMarkForWhatHasNoByte) {
+  const NameCase Cases[] = {
+      {"ASCII", "plain.ans", "plain.ans"},
+      {"accented letters", "caf\u00E9 na\u00EFve.qlx", "caf\x82 na\x8Bve.qlx"},
+      {"box drawing and the no-break space", "\u2554\u2550\u00A0", "\xC9\xCD\xFF"},
+      {"a character the code page lacks", "\u20AC5", "?5"},
+      {"a four-byte character", "\U0001F600!", "?!"},
+      // A glyph of a control byte is no name character: it would be a control.
+      {"the glyphs of 1 and 127", "\u263A\u2302", "??"},
+      {"ASCII controls stay for the caller to show", "a\x01" "b", "a\x01" "b"},
+      {"a byte that begins nothing", "a\xFF" "b", "a?b"},
+      {"a lone continuation byte", "\x80" "x", "?x"},
+      {"a character cut off at the end", "ab\xC3", "ab?"},
+      {"a character cut off by ASCII: each byte of it", "\xE2\x95" "x", "??x"},
+      {"an overlong slash", "\xC0\xAF", "??"},
+      {"a surrogate", "\xED\xA0\x80", "???"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "????"},
+  };
+  for (const NameCase& C : Cases) EXPECT_EQ(Utf8ToCodePage(C.Utf8), C.Text) << C.Why;
+  EXPECT_EQ(Utf8ToCodePage("\xFF", '#'), "#") << "the mark is the caller's";
+}
+
+TEST(CodePage437, ShouldCrossBetweenTextAndUtf8ExactlyBothWays) {
+  EXPECT_EQ(CodePageToUtf8("caf\x82 \xC9\xFF"), "caf\u00E9 \u2554\u00A0");
+  EXPECT_EQ(CodePageToUtf8(std::string("\0\x01\x7F", 3)), std::string("\0\x01\x7F", 3))
+      << "bytes below 128 stay as they are";
+  std::string Every;
+  for (int B = 0; B < 256; ++B) Every += static_cast<char>(B);
+  EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(Every)), Every);
+}
+
+}  // namespace

@@ -155,7 +155,7 @@ TEST(ConsoleTerminal, ShouldSendTerminalSequencesPastTheScreen) {
   } const Cases[] = {
       {"BlockCursor", BlockCursor, "\x1B[?112c\x07"},
       {"UnderlineCursor", UnderlineCursor, "\x1B[?2c\x07"},
-      {"ResetTerminal", ResetTerminal, "\x1B(U\x1B[0m"},
+      {"ResetTerminal", ResetTerminal, "\x1B(U\x1B[0;37;40m"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -9,6 +9,7 @@
 #include "DialogRig.h"
 #include "ScreenKeys.h"
 #include "TestFiles.h"
+#include "zCodePage437.h"
 #include "zDialogs.h"
 #include "zFieldInput.h"
 #include "zFileIO.h"
@@ -24,10 +25,10 @@ std::string Pad(const std::string& S, std::size_t Width) {
   return S.size() >= Width ? S.substr(0, Width) : S + std::string(Width - S.size(), ' ');
 }
 
-// One row of a list as the browser draws it: a blank, the name, blanks to
-// the 31 columns of the list, then the scroll bar's cell.
+// One row of a list as the browser draws it: a blank, the name (code page
+// text), blanks to the 31 columns of the list, then the scroll bar's cell.
 std::string ListRow(const std::string& Name, const std::string& Bar) {
-  return Pad(" " + Name, 31) + Bar;
+  return zCodePage437::CodePageToUtf8(Pad(" " + Name, 31)) + Bar;
 }
 
 const std::string Thumb = "▓";
@@ -478,6 +479,80 @@ TEST(BrowserNames, ShouldShowControlBytesAsStandInsAndReturnTheRealNames) {
     BrowseSaveFile(" Save ", "n\x1B.ans", Tree.Path(), "*");
     Waiting.Show();
     EXPECT_EQ(Rig.Chars(21, 8, 72), Pad("n?.ans", 65));
+  }
+  zFieldInput::ResetFieldInput();
+  EXPECT_EQ(CurrentDirectory(), StartDir);
+}
+
+// ---- Names on a UTF-8 terminal
+
+// On disk the names are UTF-8; on the screen and in the fields they are code
+// page text, which the terminal's keys give too ("é" is 130).
+TEST(BrowserNames, ShouldShowUtf8NamesAsTextAndGiveTypedNamesBackAsUtf8) {
+  using zCodePage437::TEncodingMode;
+  const std::string StartDir = CurrentDirectory();
+  TTempTree Tree;
+  Tree.MakeFile("bad\xFF.ans");  // no UTF-8
+  Tree.MakeFile("caf\u00E9.ans");
+  Tree.MakeFile("\u20ACuro.ans");  // no code page glyph
+  Tree.MakeDir("na\u00EFve");
+  Tree.MakeFile("na\u00EFve/in.ans");
+  Tree.MakeDir("na\u00EFve/deeper");
+  Tree.MakeFile("na\u00EFve/deeper/x.ans");
+  {
+    ScreenKeys Rig(TEncodingMode::Utf8);
+    Rig.Press("");
+    TScreenAtEnd Waiting;
+    BrowseOpenFile(" Open ", Tree.Path(), "*");
+    Waiting.Show();
+    EXPECT_EQ(Rig.Chars(10, 8, 39), ListRow("bad?.ans", Thumb));
+    EXPECT_EQ(Rig.Chars(11, 8, 39), ListRow("caf\x82.ans", Track));
+    EXPECT_EQ(Rig.Chars(12, 8, 39), ListRow("?uro.ans", Track));
+    EXPECT_EQ(Rig.Chars(11, 41, 72), ListRow("na\x8Bve", Track));
+  }
+  const struct {
+    const char* Why;
+    TEncodingMode Mode;
+    std::string Keys;
+    std::string Result;  // in the tree
+  } Cases[] = {
+      {"a listed name", TEncodingMode::Utf8, Down + Enter, "caf\u00E9.ans"},
+      {"a name that is no UTF-8", TEncodingMode::Utf8, Enter, "bad\xFF.ans"},
+      {"a name without a glyph", TEncodingMode::Utf8, End + Enter, "\u20ACuro.ans"},
+      {"a path typed", TEncodingMode::Utf8,
+       Tab + Tab + Tab + CtrlY + "na\u00EFve" + Enter + Tab + Enter, "na\u00EFve/in.ans"},
+      {"a path line shown and edited", TEncodingMode::Utf8,
+       Tab + Down + Enter + Tab + Tab + End + "deeper" + Enter + Tab + Enter,
+       "na\u00EFve/deeper/x.ans"},
+      {"on a code page terminal bytes stay bytes", TEncodingMode::CodePage437,
+       Tab + Tab + Tab + CtrlY + "na\u00EFve" + Enter + Tab + Enter, "na\u00EFve/in.ans"},
+  };
+  for (const auto& C : Cases) {
+    ScreenKeys Rig(C.Mode);
+    zFieldInput::ResetFieldInput();
+    Rig.Press(C.Keys);
+    EXPECT_EQ(BrowseOpenFile(" Open ", Tree.Path(), "*"), Tree.Path() + C.Result) << C.Why;
+    EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Why;
+  }
+  const struct {
+    const char* Why;
+    TEncodingMode Mode;
+    std::string Offered, Keys, Result;
+  } Saves[] = {
+      {"a typed name", TEncodingMode::Utf8, "x.qlx", Tab + Tab + CtrlY + "h\u00E9 \u2591.qlx" + Enter,
+       "h\u00E9 \u2591.qlx"},
+      {"the name offered", TEncodingMode::Utf8, "caf\u00E9.qlx", Tab + Tab + Enter, "caf\u00E9.qlx"},
+      {"the name offered, edited", TEncodingMode::Utf8, "caf\u00E9.qlx",
+       Tab + Tab + End + Left + Left + Left + Left + "s" + Enter, "caf\u00E9s.qlx"},
+      {"on a code page terminal", TEncodingMode::CodePage437, "x.qlx",
+       Tab + Tab + CtrlY + "h\x82.qlx" + Enter, "h\x82.qlx"},
+  };
+  for (const auto& C : Saves) {
+    ScreenKeys Rig(C.Mode);
+    zFieldInput::ResetFieldInput();
+    Rig.Press(C.Keys);
+    EXPECT_EQ(BrowseSaveFile(" Save ", C.Offered, Tree.Path(), "*"), Tree.Path() + C.Result) << C.Why;
+    EXPECT_FALSE(Rig.RanOutOfKeys()) << C.Why;
   }
   zFieldInput::ResetFieldInput();
   EXPECT_EQ(CurrentDirectory(), StartDir);

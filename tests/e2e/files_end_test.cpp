@@ -44,6 +44,8 @@ TEST_F(Ending, ShouldWriteTheSettingsAndRemoveOnlyItsOwnUndoFilesOnExit) {
   ASSERT_TRUE(WaitFor("Are you sure?"));
   ASSERT_TRUE(Key(Left));  // to Yes: the question has no "Y" key
   ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Save File?"));
+  ASSERT_TRUE(Type("n"));
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
   EXPECT_EQ(ReadFile("quiltrix.ini").value_or(""),
@@ -51,7 +53,7 @@ TEST_F(Ending, ShouldWriteTheSettingsAndRemoveOnlyItsOwnUndoFilesOnExit) {
             "[Various]\nTabs=2\nCharSet=1\nPGKeys=0\nSelCharSet=5\nTab=" + Ruler() + "\n\n"
             "[Transparent]\nChar=32\nAttribute=7\n");
   EXPECT_EQ(Files(), (std::vector<std::string>{"quiltrix.ini", "undo2.ans", "undo21.ans"}))
-      << "the picture is not saved, and no recovery file is made";
+      << "the picture is not saved when the answer is NO, and no recovery file is made";
   EXPECT_EQ(ReadFile("undo2.ans"), "a picture of the user's");
 }
 

@@ -114,9 +114,8 @@ class FileCommands : public TE2eTest {
   }
   bool TypeSaveName(const std::string& Name) { return Type("\t\t" + CtrlY + Name + "\r"); }
 
-  // A picture of Lines lines opened into a new document, spread over
-  // layers when it is taller than one. Opening keeps the layers a document
-  // has beyond those it loads: each picture starts from a new document.
+  // A picture of Lines lines opened after File > New, spread over layers
+  // when it is taller than one.
   bool OpenPicture(const std::string& Name, int Lines) {
     if (!FileMenu('n') || !OpenFile(Name)) return false;
     if (Lines <= LayerRows) return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e_screen.h"
+#include "m_Output_Linux.h"
 
 using namespace e2e;
 
@@ -13,6 +14,8 @@ struct TAttrCase {
   const char* Sgr;  // what the program sends before the character "x"
   uint8_t Attr;
   bool Exact;
+  bool Default = false;  // in the terminal's own colours
+  bool Bold = false;
 };
 
 TEST(VirtualTerminal, ShouldReadColoursBackAsPcAttributes) {
@@ -22,13 +25,15 @@ TEST(VirtualTerminal, ShouldReadColoursBackAsPcAttributes) {
       {"\x1B[33;40m", 0x06, true}, {"\x1B[34;40m", 0x01, true}, {"\x1B[35;40m", 0x05, true},
       {"\x1B[36;40m", 0x03, true}, {"\x1B[37;40m", 0x07, true},
       // Bold and the 90-97 codes both give the bright half.
-      {"\x1B[1;31;40m", 0x0C, true}, {"\x1B[1;30;40m", 0x08, true}, {"\x1B[94;40m", 0x09, true},
+      {"\x1B[1;31;40m", 0x0C, true, false, true},
+      {"\x1B[1;30;40m", 0x08, true, false, true}, {"\x1B[94;40m", 0x09, true},
       {"\x1B[97;40m", 0x0F, true},
       // Backgrounds, and blink as bit 7.
       {"\x1B[37;41m", 0x47, true}, {"\x1B[37;44m", 0x17, true}, {"\x1B[37;46m", 0x37, true},
-      {"\x1B[5;1;33;44m", 0x9E, true}, {"\x1B[5;30;47m", 0xF0, true},
-      // The terminal's defaults read as light grey on black.
-      {"\x1B[0m", 0x07, true}, {"\x1B[39;49m", 0x07, true},
+      {"\x1B[5;1;33;44m", 0x9E, true, false, true}, {"\x1B[5;30;47m", 0xF0, true},
+      // The terminal's defaults read as light grey on black, and are told apart.
+      {"\x1B[0m", 0x07, true, true}, {"\x1B[39;49m", 0x07, true, true},
+      {"\x1B[37;49m", 0x07, true, true}, {"\x1B[39;40m", 0x07, true, true},
       // What a PC attribute cannot show.
       {"\x1B[7;37;40m", 0x07, false}, {"\x1B[4;37;40m", 0x07, false},
       {"\x1B[3;37;40m", 0x07, false}, {"\x1B[9;37;40m", 0x07, false},
@@ -41,7 +46,23 @@ TEST(VirtualTerminal, ShouldReadColoursBackAsPcAttributes) {
     TCell Cell = Term.Screen().Cell(1, 1);
     EXPECT_EQ(int(Cell.Attr), int(C.Attr)) << "after " << C.Sgr + 1;
     EXPECT_EQ(Cell.Exact, C.Exact) << "after " << C.Sgr + 1;
+    EXPECT_EQ(Cell.DefaultColour, C.Default) << "after " << C.Sgr + 1;
+    EXPECT_EQ(Cell.Bold, C.Bold) << "after " << C.Sgr + 1;
     EXPECT_EQ(Cell.Ch, 'x') << "after " << C.Sgr + 1;
+  }
+}
+
+// What the writer sends for each attribute, read back by a real terminal:
+// the attribute itself, in palette colours and without bold.
+TEST(VirtualTerminal, ShouldShowEveryAttributeTheWriterSendsInItsOwnColours) {
+  for (int Attr = 0; Attr < 256; ++Attr) {
+    TVirtualTerminal Term;
+    Term.Write("\x1B[1;5;7;35;42m" + m_Output_Linux::FullSgr(static_cast<uint8_t>(Attr)) + "x");
+    const TCell Cell = Term.Screen().Cell(1, 1);
+    EXPECT_EQ(int(Cell.Attr), Attr);
+    EXPECT_TRUE(Cell.Exact) << "attribute " << Attr;
+    EXPECT_FALSE(Cell.DefaultColour) << "attribute " << Attr;
+    EXPECT_FALSE(Cell.Bold) << "attribute " << Attr;
   }
 }
 

@@ -26,6 +26,7 @@ void FreeMenuForm() {
 MenuScreen::MenuScreen() {
   zFieldInput::ResetFieldInput();
   quiltrix::ResetEditorState();
+  quiltrix::Settings.Path = UndoDir.Name();
   MakeMenuForm();
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ScreenKeys.h"
+#include "TempDir.h"
 
 // Keys as an xterm sends them, beside those of TermKeys.
 namespace MenuKeys {
@@ -23,6 +24,10 @@ class MenuScreen : public ScreenKeys {
  public:
   MenuScreen();
   ~MenuScreen();
+
+ private:
+  // Settings.Path: the undo snapshots that commands take go there.
+  TTempDir UndoDir;
 };
 
 // The menu form as start-up makes it, and freed with the menus' box.

@@ -75,6 +75,8 @@ TEST_F(FilesKeyLoop, ShouldSaveFromTheKeysAndTheMenus) {
   }
 }
 
+// Open replaces the two layers with the file's one; Open Layer loads into
+// the current layer and keeps the other.
 TEST_F(FilesKeyLoop, ShouldOpenFromTheKeysAndTheMenus) {
   PutFile(Path("pic.ans"), "picture");
   const struct {
@@ -82,13 +84,15 @@ TEST_F(FilesKeyLoop, ShouldOpenFromTheKeysAndTheMenus) {
     std::string Keys;
     int Layers;
     bool Modified;
+    const char* Shown;
   } Cases[] = {
-      {"Alt-O", keys::Alt('o') + "n" + OpenKeys("pic.ans"), 2, false},
-      {"File > Open", FileMenu + "o" + "n" + OpenKeys("pic.ans"), 2, false},
-      {"Layer > Open Layer", LayerMenu + "o" + OpenKeys("pic.ans"), 2, true},
-      {"File > New", FileMenu + "n" + "n", 1, false},
+      {"Alt-O", keys::Alt('o') + "n" + OpenKeys("pic.ans"), 1, false, "pictur"},
+      {"File > Open", FileMenu + "o" + "n" + OpenKeys("pic.ans"), 1, false, "pictur"},
+      {"Layer > Open Layer", LayerMenu + "o" + OpenKeys("pic.ans"), 2, true, "pictur"},
+      {"File > New", FileMenu + "n" + "n", 1, false, "      "},
   };
   for (const auto& C : Cases) {
+    if (LayerCount == 1) AddLayer("Second");
     PutText(1, 1, "mine 1");
     ShowImage(LayerImages[1]);
     MarkModified();
@@ -96,10 +100,8 @@ TEST_F(FilesKeyLoop, ShouldOpenFromTheKeysAndTheMenus) {
     Rig.Keys(C.Keys);
     EXPECT_EQ(LayerCount, C.Layers) << C.Name;
     EXPECT_EQ(Modified, C.Modified) << C.Name;
-    const std::string Shown = C.Layers == 1 ? "      " : "pictur";
-    EXPECT_EQ(EditorRig::LayerText(1, 1, 6), Shown) << C.Name;
-    EXPECT_EQ(EditorRig::ScreenText(1, 1, 6), Shown) << C.Name << ": and shown, without the menu bar";
-    if (C.Layers == 1) AddLayer("Second");
+    EXPECT_EQ(EditorRig::LayerText(1, 1, 6), C.Shown) << C.Name;
+    EXPECT_EQ(EditorRig::ScreenText(1, 1, 6), C.Shown) << C.Name << ": and shown, without the menu bar";
   }
 }
 

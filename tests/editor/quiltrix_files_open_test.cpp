@@ -80,21 +80,47 @@ TEST_F(OpenTest, ShouldOpenAnAnsiFileWithItsRecordAndComments) {
   EXPECT_EQ(LayerRow(1, 1, 6), "second");
 }
 
-TEST_F(OpenTest, ShouldOpenAQlxFileFromTheCurrentLayerAndDropTheOldRecord) {
-  MakeDocument();
-  Modified = false;
-  CurLayer = 2;
+// The file replaces the document: nothing of the three layers before is
+// left, whichever layer was current.
+TEST_F(OpenTest, ShouldReplaceTheDocumentWithTheFileOpened) {
   Put("one.qlx", OneLayerQlx("Loaded", "from the file"));
-  Rig.Press(OpenKeys("one.qlx"));
-  ASSERT_TRUE(OpenDocument());
-  EXPECT_EQ(LayerCount, 2);
-  EXPECT_EQ(LayerRow(1, 1, 6), "mine 1") << "the layers before the current one stay";
-  EXPECT_EQ(LayerRow(2, 1, 13), "from the file");
-  EXPECT_EQ(zBlock::GetLayerName(LayerRecs[2]), "Loaded");
-  EXPECT_FALSE(HasSauce);
-  EXPECT_EQ(RecordBytes(SauceRec), RecordBytes(zANSI::RecSauceInfo{}));
-  EXPECT_TRUE(SauceComments.empty());
-  EXPECT_EQ(FileName, Path("one.qlx"));
+  Put("pages.ans", NumberedLines(50));
+  const struct {
+    const char* Name;
+    std::string Keys;
+    int Layers;
+    const char* Top;       // layer 1, row 1
+    const char* LastName;  // the last layer's name
+  } Cases[] = {
+      {"a QLX file of one layer", OpenKeys("one.qlx"), 1, "from the file", "Loaded"},
+      {"two pages of ANSI, spread", OpenKeys("pages.ans") + "y", 2, "line 1", "pages #2"},
+      {"two pages of ANSI, one kept", OpenKeys("pages.ans") + "n", 1, "line 1", "Layer #1"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    MenuScreen Keys;
+    Settings.Path = Dir.Name();
+    MakeDocument();
+    AddLayer("Third");
+    PutText(3, 2, "mine 3");
+    CurLayer = 2;
+    Modified = false;
+    Keys.Press(C.Keys);
+    ASSERT_TRUE(OpenDocument());
+    EXPECT_EQ(LayerCount, C.Layers);
+    EXPECT_EQ(LayerImages.size(), C.Layers + 1u);
+    EXPECT_EQ(CurLayer, 1);
+    EXPECT_EQ(LayerRow(1, 1, static_cast<int>(std::strlen(C.Top))), C.Top);
+    EXPECT_EQ(zConsole::GetCharAt(1, 1), C.Top[0]) << "layer 1 is shown";
+    EXPECT_EQ(zBlock::GetLayerName(LayerRecs[LayerCount]), C.LastName);
+    if (C.Layers == 2) {
+      EXPECT_EQ(LayerRow(2, 1, 7), "line 26");
+    }
+    EXPECT_FALSE(HasSauce);
+    EXPECT_EQ(RecordBytes(SauceRec), RecordBytes(zANSI::RecSauceInfo{}));
+    EXPECT_TRUE(SauceComments.empty());
+    EXPECT_FALSE(Modified);
+  }
 }
 
 TEST_F(OpenTest, ShouldChangeNothingWhenAFileCannotBeOpened) {

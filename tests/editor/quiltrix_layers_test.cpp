@@ -177,16 +177,23 @@ struct MergeCase {
   const char* Why;
 };
 
-TEST_F(Layers, ShouldMergeOnlyCellsThatMatchNeitherTransparencyKey) {
+// Only the blank cells of a fresh layer and empty cells are transparent
+// with the default key (blank, 7): everything the user typed or coloured
+// comes down.
+TEST_F(Layers, ShouldMergeEveryCellButTheTransparentKeyAndEmptyCells) {
   const MergeCase Cases[] = {
-      {' ', 7, 7, 'A', false, "a letter in the transparent attribute"},
-      {' ', 7, 0x1F, ' ', false, "a blank in another attribute"},
+      {' ', 7, 7, 'A', true, "a letter in the default grey"},
+      {' ', 7, 0x1F, ' ', true, "a blank on blue"},
       {' ', 7, 0x1F, 'A', true, "a letter in another attribute"},
-      {' ', 7, 7, ' ', false, "a default blank"},
-      {'x', 0x1F, 7, ' ', true, "a blank once the key is x on $1F"},
-      {'x', 0x1F, 0x4E, 'x', false, "the transparent character in any attribute"},
-      {'x', 0x1F, 0x1F, 'Q', false, "any character in the transparent attribute"},
-      {0, 0, 0, 'Z', false, "a NUL key matches attribute 0"},
+      {' ', 7, 7, ' ', false, "the default blank"},
+      {' ', 7, 0, '\0', false, "an empty cell, as a loaded picture leaves it"},
+      {' ', 7, 0x8C, '\0', false, "character 0 on black, blinking red: shows nothing"},
+      {' ', 7, 0x10, '\0', true, "character 0 on blue shows blue"},
+      {'x', 0x1F, 0x1F, 'x', false, "the key x on $1F"},
+      {'x', 0x1F, 7, ' ', true, "a default blank once the key is x on $1F"},
+      {'x', 0x1F, 0x4E, 'x', true, "the key's character in another attribute"},
+      {'x', 0x1F, 0x1F, 'Q', true, "another character in the key's attribute"},
+      {0, 0, 0, 'Z', true, "a letter in attribute 0 with a NUL key"},
   };
   for (const MergeCase& C : Cases) {
     ResetEditorState();
@@ -243,10 +250,10 @@ TEST_F(Layers, ShouldFlattenFromTheTopDown) {
   Put(3, 1, 1, 0x33, 'c');
   Put(1, 2, 1, 0x11, 'a');
   Put(2, 2, 1, 0x22, 'b');
-  Put(3, 2, 1, 0x07, 'c');
+  Put(3, 2, 1, 0x07, ' ');
   Put(1, 3, 1, 0x11, 'a');
-  Put(2, 3, 1, 0x22, ' ');
-  Put(3, 3, 1, 0x33, ' ');
+  Put(2, 3, 1, 0x07, ' ');
+  Put(3, 3, 1, 0x00, '\0');
   Put(1, 4, 1, 0x11, 'a');
   Put(3, 4, 1, 0x33, 'c');
   CurLayer = 3;

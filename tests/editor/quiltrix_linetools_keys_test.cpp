@@ -13,6 +13,7 @@
 #include "quiltrix_layers.h"
 #include "quiltrix_menus.h"
 #include "quiltrix_state.h"
+#include "quiltrix_undo.h"
 #include "zConsole.h"
 
 using namespace quiltrix;
@@ -140,7 +141,8 @@ struct MenuCase {
   std::vector<std::string> Corner;
 };
 
-TEST(ScreenMenu, ShouldRunTheToolsAtTheLoopCursorOrMoveThePictureWithoutAnUndoWeight) {
+// Each takes its undo snapshot first, with the picture before.
+TEST(ScreenMenu, ShouldRunTheToolsAtTheLoopCursorOrMoveThePictureAfterASnapshot) {
   const MenuCase Cases[] = {
       {"Insert Line", "si", LineInserted},
       {"Delete Line", "sd", LineDeleted},
@@ -157,14 +159,13 @@ TEST(ScreenMenu, ShouldRunTheToolsAtTheLoopCursorOrMoveThePictureWithoutAnUndoWe
     DrawSample();
     GrChar.LoopX = 2;
     GrChar.LoopY = 3;
-    const TUndo Undo = UndoRing;
     Screen.Press(C.Keys);
     MenuSystem();
     ExpectPicture(C.Corner, Corner(), "the layer");
     ExpectPicture(C.Corner, ScreenCorner(), "the screen");
     EXPECT_TRUE(Modified);
-    EXPECT_EQ(UndoRing.Weight, Undo.Weight);
-    EXPECT_EQ(UndoRing.Slot, Undo.Slot);
+    EXPECT_EQ(UndoRing.Slot, 2);
+    EXPECT_NE(FileText(UndoFileName(1)).find("abc"), std::string::npos) << "the picture before";
     EXPECT_EQ(GrChar.LoopX, 2) << "the loop cursor back";
     EXPECT_EQ(GrChar.LoopY, 3);
     EXPECT_EQ(EditorRig::Cursor(), "(2, 3)");
@@ -181,7 +182,7 @@ TEST(ToolsMenu, ShouldRunTheGlobalCommandsAndLeave) {
   EXPECT_EQ(EditorRig::LayerCell(1, 1).Attr, 0x4B);
   EXPECT_EQ(EditorRig::ScreenCell(1, 1).Attr, 0x4B);
   EXPECT_TRUE(Modified);
-  EXPECT_EQ(UndoRing.Weight, 1) << "no undo weight";
+  EXPECT_EQ(UndoRing.Slot, 2) << "a snapshot first";
   EXPECT_EQ(OpenMenu, mnTools);
 }
 

@@ -306,7 +306,7 @@ TEST(LayerMenu, ShouldMergeDownAndMarkTheChangeOnlyWhenACellCameDown) {
   };
   const Case Cases[] = {
       {"a letter in colour comes down", {0x1F, 'A'}, true},
-      {"a transparent blank does not", {0x1F, ' '}, false},
+      {"a transparent blank does not", {0x07, ' '}, false},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);

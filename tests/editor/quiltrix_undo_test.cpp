@@ -12,6 +12,7 @@
 #include "quiltrix_keyloop.h"
 #include "quiltrix_layers.h"
 #include "quiltrix_state.h"
+#include "zBlock_LayerRec.h"
 #include "zBlock_Writers.h"
 #include "zConsole.h"
 
@@ -219,63 +220,42 @@ TEST_F(Undo, ShouldDoNothingWithoutASnapshot) {
   EXPECT_EQ(UndoRing.Slot, 1);
 }
 
-TEST_F(Undo, ShouldFollowALayerWhenTheLayersBelowItGo) {
+// A snapshot lists the layers by their serials: one that moved is found
+// where it is, and comes back to its place as it is now.
+TEST_F(Undo, ShouldFollowALayerWhenTheLayersBelowItGoAndComeBack) {
   ASSERT_TRUE(AddLayer("two"));
   ASSERT_TRUE(AddLayer("three"));
-  CurLayer = 3;
-  MarkLayer('3');
-  const TConsoleImageRec Before = LayerImages[3];
-  UndoTick(20, LayerImages[CurLayer]);
-  MarkLayer('!');
-  CurLayer = 1;
-  MarkLayer('1');
-  const TConsoleImageRec LayerOne = LayerImages[1];
-  DeleteLayer(2);
-  CurLayer = 1;
-  Rig.Keys(CtrlZ);
-  EXPECT_EQ(CurLayer, 2);
-  EXPECT_TRUE(SameImage(LayerImages[2], Before));
-  EXPECT_TRUE(SameImage(LayerImages[1], LayerOne));
-}
-
-TEST_F(Undo, ShouldSkipASnapshotWhoseLayerIsGone) {
-  ASSERT_TRUE(AddLayer("two"));
-  MarkLayer('a');
-  const TConsoleImageRec LayerOne = LayerImages[1];
-  UndoTick(20, LayerImages[CurLayer]);
   CurLayer = 2;
-  MarkLayer('b');
-  UndoTick(20, LayerImages[CurLayer]);
-  MarkLayer('c');
-  DeleteLayer(2);
-  CurLayer = 1;
-  MarkLayer('!');
+  MarkLayer('2');
+  const TConsoleImageRec Two = LayerImages[2];
+  SnapshotCurrentLayer();
+  DeleteLayer(2);  // as Layer > Delete Layer does
+  CurLayer = 2;
+  MarkLayer('3', 2);  // the layer that was 3, changed without a snapshot
+  const TConsoleImageRec Three = LayerImages[2];
   Rig.Keys(CtrlZ);
-  EXPECT_EQ(LayerCount, 1);
-  EXPECT_TRUE(SameImage(LayerImages[1], LayerOne));
-  EXPECT_EQ(UndoRing.Slot, 1);
+  ASSERT_EQ(LayerCount, 3);
+  EXPECT_EQ(CurLayer, 2);
+  EXPECT_TRUE(SameImage(LayerImages[2], Two));
+  EXPECT_TRUE(SameImage(LayerImages[3], Three));
+  EXPECT_EQ(zBlock::GetLayerName(LayerRecs[3]), "three");
 }
 
-TEST_F(Undo, ShouldTakeTheOnlyLayerBlankedByDeleteAsANewLayer) {
-  MarkLayer('a');
-  UndoTick(20, LayerImages[CurLayer]);
-  DeleteLayer(1);
-  const TConsoleImageRec Blank = LayerImages[1];
-  Rig.Keys(CtrlZ);
-  EXPECT_TRUE(SameImage(LayerImages[1], Blank));
-}
-
-TEST_F(Undo, ShouldKeepALayerFlattenedIntoLayerOne) {
+// A snapshot that lists a layer which went without a snapshot of its own
+// cannot bring the document back; it is passed over.
+TEST_F(Undo, ShouldPassOverASnapshotWhoseLayersCannotComeBack) {
   ASSERT_TRUE(AddLayer("two"));
   MarkLayer('a');
-  const TConsoleImageRec Before = LayerImages[1];
   UndoTick(20, LayerImages[CurLayer]);
   CurLayer = 2;
   MarkLayer('b', 3);
   FlattenLayers();
+  const TConsoleImageRec Flat = LayerImages[1];
   Rig.Keys(CtrlZ);
-  EXPECT_EQ(CurLayer, 1);
-  EXPECT_TRUE(SameImage(LayerImages[1], Before));
+  EXPECT_EQ(LayerCount, 1);
+  EXPECT_TRUE(SameImage(LayerImages[1], Flat));
+  EXPECT_FALSE(Modified);
+  EXPECT_EQ(UndoRing.Slot, 1);
 }
 
 TEST_F(Undo, ShouldUndoFromMemoryWhenTheFileCannotBeWritten) {

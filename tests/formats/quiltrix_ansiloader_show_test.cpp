@@ -49,22 +49,23 @@ TEST(AnsiLoaderShow, ShouldShowALineAsCharactersInTheirColours) {
     ConsoleRig Rig(C.Mode);
     const ansi_trace::TFed Fed = ansi_trace::Feed(Line);
     Fed.Ansi->ShowBufferLine(5, 1, true);
-    EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("5;1H") + "A" + Esc("1;31m") + "B" + Esc("0;44m") + "C" +
-                                             Esc("0m") + C.Control + "  " + Esc("30m") + "x" +
-                                             std::string(73, ' ') + Esc("0m")))
+    EXPECT_EQ(Escaped(Rig.Stream()),
+              Escaped(Esc("5;1H") + "A" + Esc("0;91;40m") + "B" + Esc("0;37;44m") + "C" +
+                      Esc("0;37;40m") + C.Control + "  " + Esc("0;30;40m") + "x" +
+                      std::string(73, ' ') + Esc("0;37;40m")))
         << "every cell in its colour, #0 and 255 as blanks, the console's colour back at the end";
     EXPECT_EQ(zConsole::GetTextAttr(), 7);
   }
 }
 
-// Worked out from the console's own attribute, the change to bright red would
-// be "\e[1;31m" alone and leave the blue background of the cell before.
+// Worked out from the console's own attribute, the change to bright red
+// would leave the blue background of the cell before.
 TEST(AnsiLoaderShow, ShouldChangeEachColourFromTheCellBefore) {
   ConsoleRig Rig;
   const ansi_trace::TFed Fed = ansi_trace::Feed(Esc("1;37;44m") + "A" + Esc("0;1;31m") + "B");
   Fed.Ansi->ShowBufferLine(1, 1, true);
   const std::string Sent = Rig.Stream();
-  const std::string Start = Esc("1;1H") + Esc("1;44m") + "A" + Esc("0;1;31m") + "B";
+  const std::string Start = Esc("1;1H") + Esc("0;97;44m") + "A" + Esc("0;91;40m") + "B";
   ASSERT_GE(Sent.size(), Start.size());
   EXPECT_EQ(Escaped(Sent.substr(0, Start.size())), Escaped(Start));
 }
@@ -82,7 +83,7 @@ TEST(AnsiLoaderShow, ShouldEraseTheRowOfALineBeyondTheBuffer) {
   Fed.Ansi->ShowBufferLine(6, 2, false);
   EXPECT_EQ(Rig.Stream(), "") << "nothing sent without Flush";
   zConsole::FlushOutput();
-  EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("6;1H") + Esc("0m") + Esc("K") + Esc("1;44m")))
+  EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("6;1H") + Esc("0;37;40m") + Esc("K") + Esc("0;97;44m")))
       << "erased in attribute 7, then the console's colour again";
   EXPECT_EQ(zConsole::GetTextAttr(), 0x1F);
 }

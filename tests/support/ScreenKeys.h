@@ -46,8 +46,9 @@ using TLegend = std::vector<std::pair<char, uint8_t>>;
 
 class ScreenKeys {
  public:
-  // A blank screen in attribute 7, the cursor at (1, 1).
-  ScreenKeys();
+  // A blank screen in attribute 7, the cursor at (1, 1); the writer and the
+  // reader in the encoding Mode.
+  explicit ScreenKeys(zCodePage437::TEncodingMode Mode = zCodePage437::TEncodingMode::CodePage437);
   ~ScreenKeys();
   ScreenKeys(const ScreenKeys&) = delete;
   ScreenKeys& operator=(const ScreenKeys&) = delete;
@@ -91,16 +92,15 @@ inline std::string Times(int Count, const std::string& Key) {
 }
 }  // namespace TermKeys
 
-inline ScreenKeys::ScreenKeys() {
+inline ScreenKeys::ScreenKeys(zCodePage437::TEncodingMode Mode) {
   alarm(60);  // a widget that waits for ever dies of SIGALRM instead
   DevNull = open("/dev/null", O_WRONLY);
   int Ends[2] = {-1, -1};
   EXPECT_EQ(pipe(Ends), 0);
   ReadEnd = Ends[0];
   WriteEnd = Ends[1];
-  Writer =
-      std::make_unique<m_Output::TOutput>(true, DevNull, zCodePage437::TEncodingMode::CodePage437);
-  Reader = std::make_unique<m_Input::TInput>(ReadEnd, zCodePage437::TEncodingMode::CodePage437);
+  Writer = std::make_unique<m_Output::TOutput>(true, DevNull, Mode);
+  Reader = std::make_unique<m_Input::TInput>(ReadEnd, Mode);
   zConsole::InitConsole(Writer.get(), Reader.get());
   Reader->SetEndOfInputHandler([this] {
     ++EndsReported;

@@ -65,6 +65,8 @@ TCell CellOf(const VTermScreenCell& C) {
   }
   uint8_t Fg = ForegroundOf(C, Out.Exact);
   uint8_t Bg = BackgroundOf(C, Out.Exact);
+  Out.DefaultColour = VTERM_COLOR_IS_DEFAULT_FG(&C.fg) || VTERM_COLOR_IS_DEFAULT_BG(&C.bg);
+  Out.Bold = C.attrs.bold != 0;
   Out.Attr = static_cast<uint8_t>(Fg | (Bg << 4) | (C.attrs.blink ? PcBlink : 0));
   if (C.attrs.reverse || C.attrs.underline || C.attrs.italic || C.attrs.strike ||
       C.attrs.font != 0) {
@@ -205,7 +207,16 @@ std::size_t IncompleteTail(const std::string& Text) {
 
 }  // namespace
 
+void TVirtualTerminal::SetUtf8(bool On) {
+  Utf8 = On;
+  vterm_set_utf8(Term.get(), On ? 1 : 0);
+}
+
 void TVirtualTerminal::Write(std::string_view Bytes) {
+  if (!Utf8) {
+    vterm_input_write(Term.get(), Bytes.data(), Bytes.size());
+    return;
+  }
   std::string Text = HeldBack;
   Text.append(Bytes);
   const std::size_t Whole = IncompleteTail(Text);

@@ -25,6 +25,11 @@ struct TCell {
   // character, a 256-colour or RGB colour, a bright background, reverse,
   // underline, italic, strike-through or another font.
   bool Exact = true;
+  // The foreground or the background is the terminal's own default colour
+  // (which Attr reads as light grey on black) rather than one of the palette.
+  bool DefaultColour = false;
+  // Drawn bold, which Attr reads as the bright half of the foreground.
+  bool Bold = false;
 };
 
 // A copy of the screen at one moment. Coordinates are 1-based, X the column
@@ -72,6 +77,8 @@ class TVirtualTerminal {
 
   // Bytes from the program, split anywhere.
   void Write(std::string_view Bytes);
+  // UTF-8 (the default), or bytes taken one by one, 128-159 as C1 controls.
+  void SetUtf8(bool On);
   TScreen Screen() const;
 
  private:
@@ -83,6 +90,7 @@ class TVirtualTerminal {
   std::unique_ptr<VTerm, TVTermDeleter> Term;
   std::function<void(std::string_view)> Reply;
   bool CursorVisible = true;
+  bool Utf8 = true;
   // The start of a UTF-8 character whose last bytes have not come yet:
   // libvterm would show a split character as a replacement glyph.
   std::string HeldBack;

@@ -61,6 +61,37 @@ std::vector<std::string> ChildEnvironment(const std::string& Home,
 // The user of TLaunch::AsNobody.
 constexpr uid_t Nobody = 65534;
 
+// The forked terminal's session leader as a shell with job control: the
+// program runs in a process group of its own in the foreground, and this
+// process ends as the program did. Only async-signal-safe calls.
+[[noreturn]] void RunAsJob(const char* Dir, const char* Path, char** Argv, char** Envp) {
+  int Ready[2];
+  if (pipe(Ready) != 0) _exit(127);
+  const pid_t Job = fork();
+  if (Job == 0) {
+    setpgid(0, 0);
+    close(Ready[1]);
+    char Byte;
+    while (read(Ready[0], &Byte, 1) < 0 && errno == EINTR) {
+    }
+    if (chdir(Dir) == 0) execve(Path, Argv, Envp);
+    _exit(127);
+  }
+  if (Job < 0) _exit(127);
+  setpgid(Job, Job);
+  tcsetpgrp(STDIN_FILENO, Job);
+  // The hang-up when the terminal closes is the program's to answer.
+  struct sigaction Ignore = {};
+  Ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &Ignore, nullptr);
+  if (write(Ready[1], "x", 1) != 1) _exit(127);
+  int Status = 0;
+  while (waitpid(Job, &Status, 0) < 0) {
+    if (errno != EINTR) _exit(127);
+  }
+  _exit(WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status));
+}
+
 std::vector<char*> PointersOf(std::vector<std::string>& Strings) {
   std::vector<char*> Out;
   for (std::string& S : Strings) Out.push_back(S.data());
@@ -160,6 +191,8 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     }
     const bool Dropped =
         !AsNobody || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
+    if (Dropped && Launch.JobControl)
+      RunAsJob(StartDir.c_str(), Path.c_str(), Argv.data(), Envp.data());
     if (Dropped && chdir(StartDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
     const char Message[] = "e2e: cannot start the program\r\n";
     if (write(STDOUT_FILENO, Message, sizeof Message - 1) < 0) _exit(127);
@@ -176,7 +209,31 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
   bool Released = write(Go[1], "x", 1) == 1;
   close(Go[1]);
   if (!Released) return Fail(Where, "cannot release the program");
-  return WaitForOutput(Where) && Settle(Where);
+  if (!WaitForOutput(Where)) return false;
+  // The job has the terminal before it writes a byte.
+  Program = Launch.JobControl ? tcgetpgrp(Master) : Pid;
+  return Settle(Where);
+}
+
+bool TPtySession::Signal(int Sig, TWhere Where) {
+  if (Program <= 0 || ExitCode) return Fail(Where, "no program runs to signal");
+  if (kill(Program, Sig) != 0) return Fail(Where, std::string("kill failed: ") + std::strerror(errno));
+  return true;
+}
+
+bool TPtySession::WaitUntilStopped(TWhere Where) {
+  if (Broken) return false;
+  const std::string Stat = "/proc/" + std::to_string(Program) + "/stat";
+  auto Deadline = TClock::now() + Timeout;
+  for (;;) {
+    // "pid (name) state ...": the state follows the last parenthesis.
+    std::ifstream In(Stat);
+    const std::string Line((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    const std::size_t Close = Line.rfind(')');
+    if (Close != std::string::npos && Line.compare(Close, 3, ") T") == 0) return true;
+    if (TClock::now() >= Deadline) return Fail(Where, "the program never stopped");
+    if (PumpFor(milliseconds(5)) == TPump::Ended) std::this_thread::sleep_for(milliseconds(5));
+  }
 }
 
 bool TPtySession::Type(std::string_view Bytes, TWhere Where) {
@@ -280,6 +337,7 @@ TPtySession::TPump TPtySession::PumpFor(milliseconds Limit) {
   char Buffer[4096];
   ssize_t Got = read(Master, Buffer, sizeof Buffer);
   if (Got > 0) {
+    Written.append(Buffer, static_cast<std::size_t>(Got));
     Terminal.Write(std::string_view(Buffer, static_cast<std::size_t>(Got)));
     return TPump::Data;
   }
@@ -349,6 +407,7 @@ void TPtySession::Reap(int Status) {
 
 void TPtySession::Kill() {
   if (Pid < 0 || ExitCode) return;
+  if (Launch.JobControl && Program > 0) kill(Program, SIGKILL);
   kill(Pid, SIGKILL);
   int Status = 0;
   while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {

@@ -60,8 +60,25 @@ class TPtySession {
     // what they say. The working directory becomes readable to it, but not
     // writable.
     bool AsNobody = false;
+    // As a shell's job: in a process group of its own that a parent in its
+    // session waits for, so that SIGTSTP really stops it.
+    bool JobControl = false;
   };
   void SetLaunch(TLaunch Settings) { Launch = std::move(Settings); }
+
+  // The terminal takes bytes one by one, as a code page terminal, instead
+  // of UTF-8.
+  void UseCodePageTerminal() { Terminal.SetUtf8(false); }
+  // Bytes shown on the terminal before the program starts, as a shell
+  // would have left them.
+  void ShowBeforeStart(std::string_view Bytes) { Terminal.Write(Bytes); }
+
+  // Every byte the program has written to its terminal so far.
+  const std::string& Output() const { return Written; }
+  // Sends Sig to the program.
+  bool Signal(int Sig, TWhere Where = TWhere::current());
+  // Waits until the program is stopped (launched as a job).
+  bool WaitUntilStopped(TWhere Where = TWhere::current());
 
   // Sends Bytes as typed (all at once), then waits until the output is quiet.
   // The quiet wait also gives a lone Esc at the end its pause.
@@ -113,7 +130,9 @@ class TPtySession {
   TLaunch Launch;
   TVirtualTerminal Terminal;
   int Master = -1;
-  pid_t Pid = -1;
+  pid_t Pid = -1;      // what was started: the program, or the parent of its job
+  pid_t Program = -1;  // the program itself
+  std::string Written;
   std::optional<int> ExitCode;
   bool OutputEnded = false;
   bool Broken = false;

@@ -1,0 +1,84 @@
+// The quiltrix binary on a pseudo-terminal: Ctrl-Z after a command that
+// changes the layers brings the whole document back as it was, which the
+// QLX file saved before and after shows byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor_session.h"
+
+using namespace e2e;
+
+namespace {
+
+using UndoCommands = TEditorTest;
+
+TEST_F(UndoCommands, ShouldBringTheDocumentBackAsItWasBeforeEachLayerCommand) {
+  ASSERT_TRUE(WriteFile("other.ans", "\x1B[1;33mother picture"));
+  ASSERT_TRUE(Start());
+  // Three layers with their own pictures, the second one current.
+  ASSERT_TRUE(Type("one"));
+  ASSERT_TRUE(Menu('l', "a\r"));
+  ASSERT_TRUE(Menu('l', "a\r"));
+  ASSERT_TRUE(GoToLayer(2, 3));
+  ASSERT_TRUE(Alt('w'));  // on blue
+  ASSERT_TRUE(Type("two\rsecond row"));
+  ASSERT_TRUE(GoToLayer(3, 3));
+  ASSERT_TRUE(Type("three"));
+  ASSERT_TRUE(GoToLayer(2, 3));
+  ASSERT_TRUE(SaveQlx("before.qlx"));
+  const std::string Before = ReadFile("before.qlx").value_or("");
+  ASSERT_EQ(Before.size(), 3 * 8135u);
+
+  const std::string Down3 = KeyBytes(Down) + KeyBytes(Down) + KeyBytes(Down);
+  const struct {
+    const char* Name;
+    char Bar;
+    std::string Item;
+    bool EscAfter;  // the command stays in its pull-down
+  } Cases[] = {
+      {"Layer > Clear", 'l', "cy", false},
+      {"Layer > Merge Down", 'l', "m", false},
+      {"Layer > Copy To layer 3", 'l', "y\x19" "3\r", true},
+      {"Layer > Flatten Img.", 'l', "f", false},
+      {"Layer > Delete Layer", 'l', "ty", false},
+      {"Layer > Add Layer", 'l', "a\r", false},
+      {"Layer > Rename Layer", 'l', "x\x19Renamed\r", false},
+      {"Layer > Open Layer", 'l', "o" + OpenName("other.ans"), false},
+      {"Screen > Insert Line", 's', "i", false},
+      {"Screen > Move Down", 's', "w", false},
+      {"Tools > Global, Fill With Current Color", 't', "g" + Down3 + "\r", false},
+  };
+  int N = 0;
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const std::string Tag = std::to_string(++N);
+    ASSERT_TRUE(Menu(C.Bar, C.Item));
+    if (C.EscAfter) {
+      ASSERT_TRUE(Key(Esc));
+    }
+    ASSERT_TRUE(SaveQlx("changed-" + Tag + ".qlx"));
+    EXPECT_NE(ReadFile("changed-" + Tag + ".qlx").value_or(Before), Before) << "the command changed nothing";
+    ASSERT_TRUE(Ctrl('z'));
+    ASSERT_TRUE(ShowsLayers("2/3"));
+    EXPECT_EQ(Screen().Row(1).substr(0, 3), "two") << Screen().Text();
+    ASSERT_TRUE(SaveQlx("after-" + Tag + ".qlx"));
+    EXPECT_TRUE(ReadFile("after-" + Tag + ".qlx").value_or("") == Before) << "every layer and record as before";
+  }
+}
+
+// Both weights of a character typed in insert mode count before the row
+// shifts: the snapshot holds the row as it was on the screen.
+TEST_F(UndoCommands, ShouldUndoInsertModeTypingToTheRowAsItWasShown) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("XY"));
+  ASSERT_TRUE(Key(Home));
+  ASSERT_TRUE(Key(Ins));
+  ASSERT_TRUE(Type("abcd"));
+  EXPECT_EQ(Screen().Row(1).substr(0, 7), "abcdXY ");
+  ASSERT_TRUE(Ctrl('z'));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 7) == "abcXY  "; },
+                        "row 1 as it was before the d"));
+}
+
+}  // namespace
