@@ -5,6 +5,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(QUILTRIX_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# Optimised whatever the build type, so that slow readers run many inputs
+# in a fuzzing run's time; the build type's debug information stays.
+set(QUILTRIX_FUZZ_OPTIMISE -O1)
 
 # The libraries under test get the sanitizers and libFuzzer's coverage
 # instrumentation; the programs that link them get the sanitizer runtime.
@@ -12,9 +15,9 @@ get_property(quiltrix_src_targets DIRECTORY ${PROJECT_SOURCE_DIR}/src PROPERTY B
 foreach(target IN LISTS quiltrix_src_targets)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "STATIC_LIBRARY")
-    target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_SANITIZERS} -fsanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_OPTIMISE} ${QUILTRIX_FUZZ_SANITIZERS} -fsanitize=fuzzer-no-link)
   elseif(type STREQUAL "EXECUTABLE")
-    target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_SANITIZERS})
+    target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_OPTIMISE} ${QUILTRIX_FUZZ_SANITIZERS})
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endforeach()
@@ -29,6 +32,6 @@ function(quiltrix_fuzz name)
   set(target ${name}_fuzz)
   add_executable(${target} ${name}_fuzz.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
-  target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_SANITIZERS} -fsanitize=fuzzer)
+  target_compile_options(${target} PRIVATE ${QUILTRIX_FUZZ_OPTIMISE} ${QUILTRIX_FUZZ_SANITIZERS} -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
 endfunction()

@@ -160,6 +160,15 @@ void WriteXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
   Screen->WriteXY(X, Y, Attr, S);
 }
 
+void PaintXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
+  const uint8_t OldAttr = GetTextAttr();
+  const uint8_t OldX = WhereX();
+  const uint8_t OldY = WhereY();
+  Screen->PaintCells(X, Y, Attr, S);
+  SetTextAttr(OldAttr);
+  GotoXY(OldX, OldY);
+}
+
 void WriteRaw(const std::string& S) { Screen->BufferText(S); }
 void FlushOutput() { Screen->Flush(); }
 

@@ -84,6 +84,10 @@ void WriteLine(const std::string& S);
 void NewLine();                        // "\r\n"
 // S at (X, Y) in Attr; cursor and attribute put back.
 void WriteXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
+// S as painted cells from (X, Y) in Attr, up to column 80: every byte shows
+// as its glyph, 8, 10 and 13 too, which text takes as cursor moves. Cursor
+// and attribute put back.
+void PaintXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
 // Sequence bytes into the output buffer, no tracking.
 void WriteRaw(const std::string& S);
 void FlushOutput();

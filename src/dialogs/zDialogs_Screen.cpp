@@ -1,6 +1,5 @@
 #include "zDialogs_Screen.h"
 
-#include "m_Output.h"
 #include "m_Types.h"
 #include "zConsole.h"
 
@@ -21,10 +20,6 @@ TCursorKeeper::~TCursorKeeper() {
   GotoXY(X, Y);
 }
 
-// Cells keep the glyphs of 8, 10 and 13 instead of moving the cursor.
-void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
-  const TCursorKeeper Keep;
-  Screen->PaintCells(X, Y, Attr, S);
-}
+void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) { PaintXY(X, Y, Attr, S); }
 
 }  // namespace zDialogs

@@ -37,6 +37,27 @@ constexpr uint8_t LineTable[4][5] = {
 // The cell keeps its character and takes GrChar.Attr.
 void Recolour(uint8_t X, uint8_t Y) { DrawCell(X, Y, GrChar.Attr, LayerCellAt(X, Y).Ch); }
 
+// The side of the cell reached through which a move in Direction enters it.
+zBlock::TSide EnteredSide(uint8_t Direction) {
+  switch (Direction) {
+    case dirLeft: return zBlock::TSide::Right;
+    case dirRight: return zBlock::TSide::Left;
+    case dirDown: return zBlock::TSide::Up;
+    default: return zBlock::TSide::Down;
+  }
+}
+
+// A line moved on from line character Index into (X, Y): a line already
+// there takes the arm it entered by at once, so a line closed onto another
+// shows its junction before the cursor leaves the cell. A blank cell waits
+// for the move that leaves it, which decides its corner.
+void JoinEnteredCell(uint8_t X, uint8_t Y, uint8_t Index, uint8_t Direction) {
+  const char Old = LayerCellAt(X, Y).Ch;
+  const char Joined =
+      zBlock::JoinEnteringLine(Old, CharSetChar(GrChar.CharSet, Index), EnteredSide(Direction));
+  if (Joined != Old) DrawCell(X, Y, GrChar.Attr, Joined);
+}
+
 // One cell from the cursor by (DX, DY), or none at the edge, with the draw
 // mode's effect.
 void MoveOne(int DX, int DY, uint8_t Direction) {
@@ -51,7 +72,10 @@ void MoveOne(int DX, int DY, uint8_t Direction) {
   } else if (DrawMode == dmLine) {
     MarkModified();
     const uint8_t Index = LineCharIndex(LineDir, Direction);
-    if (Index != 0) DrawLineChar(X, Y, Index);
+    if (Index != 0) {
+      DrawLineChar(X, Y, Index);
+      if (NewX != X || NewY != Y) JoinEnteredCell(WhereX(), WhereY(), Index, Direction);
+    }
   }
   LineDir = Direction;
 }

@@ -22,7 +22,8 @@ uint8_t LineCharIndex(uint8_t Previous, uint8_t Move);
 
 // One cell in that direction; at the edge the cursor stays. Color mode
 // recolours the cell reached in GrChar.Attr; Line mode joins a line
-// character into the cell left. Every move sets LineDir.
+// character into the cell left and, when the cell reached holds a box
+// character, the arm the line enters it by. Every move sets LineDir.
 void CursorLeft();
 void CursorRight();
 void CursorUp();

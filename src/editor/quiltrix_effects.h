@@ -1,5 +1,6 @@
 // The colour effects of typing. Colour lists are numbers separated by "|":
-// below 16 a foreground, 16..23 a background 0..7.
+// below 16 a foreground, 16..23 a background 0..7. Any other number (a
+// negative one, or 24 and up) is no colour: it changes neither.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,11 @@
 namespace quiltrix {
 
 // Every word of List in order, the last foreground and the last background
-// winning: (bg * 16 + fg) mod 256. An empty word reads as 0.
+// winning: bg * 16 + fg. An empty word reads as 0.
 uint8_t PipeListToAttr(const std::string& List);
+
+// True when a non-empty word of List is a colour number.
+bool HasColour(const std::string& List);
 
 // The number of non-empty words of a FadeFX list: what GrChar.FadeCount
 // holds for it.
@@ -19,7 +23,8 @@ uint8_t FadeWordCount(const std::string& List);
 // moving GrChar.FadePos on. Only the non-empty words count, so a list
 // stored with a leading "|" fades as the same list without it. A blank
 // starts the fade again at the first word; once the end is reached the last
-// word serves every further character.
+// word serves every further character. A word that is no colour is passed
+// over like a background word that sets none.
 uint8_t FadeAttr(char K);
 
 // The CaseFX attribute of K: the list of GrChar.CaseNumbers for a digit,

@@ -14,13 +14,6 @@ const char* const FadeFxSection = "FontFx";
 const std::array<const char*, CaseFxListCount> CaseFxKeys = {"Capitals", "Lowers", "Numbers",
                                                              "Symbols"};
 
-namespace {
-
-// A colour word is a word that is not empty: the words the typing steps through.
-bool HasColourWord(const std::string& List) { return FadeWordCount(List) > 0; }
-
-}  // namespace
-
 std::string CaseFxSection(uint8_t N) { return "CaseFx" + zStrings::LongToStr(N); }
 
 std::string ReadFxValue(const TIniFile& Ini, const std::string& Section, const std::string& Key) {
@@ -34,7 +27,7 @@ std::string ReadFxPreset(const std::string& Section, const std::string& Key) {
 
 bool TakeFadeFx(uint8_t N) {
   const std::string List = ReadFxPreset(FadeFxSection, zStrings::LongToStr(N));
-  if (!HasColourWord(List)) return false;
+  if (!HasColour(List)) return false;
   GrChar.FadeNo = N;
   GrChar.FadeList = List;
   GrChar.FadeCount = FadeWordCount(List);
@@ -49,7 +42,7 @@ bool TakeCaseFx(uint8_t N) {
   bool Any = false;
   for (std::size_t I = 0; I < CaseFxListCount; ++I) {
     Lists[I] = ReadFxPreset(Section, CaseFxKeys[I]);
-    Any = Any || HasColourWord(Lists[I]);
+    Any = Any || HasColour(Lists[I]);
   }
   if (!Any) return false;
   GrChar.CaseNo = N;

@@ -34,12 +34,13 @@ std::string ReadFxValue(const zIniFile::TIniFile& Ini, const std::string& Sectio
                         const std::string& Key);
 
 // FadeFX preset N taken into GrChar (FadeNo, FadeList, FadeCount its
-// colour words, FadePos 1) with WriteFx fxFade, when it holds at least one
-// colour word. False, and nothing changed, for an empty preset.
+// non-empty words, FadePos 1) with WriteFx fxFade, when it holds at least
+// one colour number. False, and nothing changed, for a preset that holds
+// none (an empty one, or one of numbers outside 0..23 only).
 bool TakeFadeFx(uint8_t N);
 
 // CaseFX preset N taken into GrChar (CaseNo and the four lists) with
-// WriteFx fxCase, when one of its lists holds a colour word. False, and
+// WriteFx fxCase, when one of its lists holds a colour number. False, and
 // nothing changed, when none does.
 bool TakeCaseFx(uint8_t N);
 

@@ -150,9 +150,15 @@ bool BlockToGlyph(const TConsoleImageRec& Image) {
   {
     zTDF::TFontFile File;
     if (File.OpenRead(BlockFontFile) != zTDF::TOpenResult::Opened) return false;
-    if (!File.ReadAll(Bytes)) {
-      zDialogs::InfoBox(zDialogs::ibNotice, OpenErrorText);
-      return false;
+    switch (File.ReadAll(Bytes)) {
+      case zTDF::TReadResult::Read:
+        break;
+      case zTDF::TReadResult::TooLarge:
+        zDialogs::InfoBox(zDialogs::ibNotice, RefusalText(TGlyphFontCheck::NotFontFile));
+        return false;
+      case zTDF::TReadResult::Failed:
+        zDialogs::InfoBox(zDialogs::ibNotice, OpenErrorText);
+        return false;
     }
   }
   TFontHeader Header{};

@@ -97,4 +97,17 @@ char JoinLineChar(uint8_t /*X*/, uint8_t /*Y*/, char Old, char New) {
   return ArmsToChar(MergeArms(CharToArms(Old), NewArms));
 }
 
+char JoinEnteringLine(char Old, char Drawn, TSide Side) {
+  const std::string OldArms = CharToArms(Old);
+  const std::string DrawnArms = CharToArms(Drawn);
+  if (OldArms.empty() || DrawnArms.empty()) return Old;
+  const auto In = static_cast<std::size_t>(Side);
+  const std::size_t Towards = (In + 2) % 4;  // the opposite side
+  if (!HasArm(DrawnArms, Towards)) return Old;
+  std::string Entering(4, NoArm);
+  Entering[In] = DrawnArms[Towards];
+  const char Joined = ArmsToChar(MergeArms(OldArms, Entering));
+  return Joined != 0 ? Joined : Old;
+}
+
 }  // namespace zBlock

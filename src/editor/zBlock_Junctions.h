@@ -29,4 +29,14 @@ std::string MergeArms(const std::string& Old, const std::string& New);
 // result depends on Old and New only.
 char JoinLineChar(uint8_t X, uint8_t Y, char Old, char New);
 
+// The sides of a cell, in the order of an arm code.
+enum class TSide : uint8_t { Up, Right, Down, Left };
+
+// The character for a cell holding Old that a line enters through its side
+// Side: Old joined with an arm on that side, in the style of the arm that
+// Drawn (the line character of the cell the line comes from) has towards
+// it. Old itself unless both are box-drawing characters and Drawn has that
+// arm.
+char JoinEnteringLine(char Old, char Drawn, TSide Side);
+
 }  // namespace zBlock

@@ -67,7 +67,9 @@ bool ExportCurrentFont(const std::string& FileName) {
   return false;
 }
 
-bool AppendFontsFrom(const std::string& FileName) {
+namespace {
+
+bool AppendCompleteFonts(const std::string& FileName) {
   TFontFile Source;
   if (!OpenOrTell(Source, FileName, false)) return false;
   TFontFile Target;
@@ -75,9 +77,10 @@ bool AppendFontsFrom(const std::string& FileName) {
   // Appending a file to itself would never reach its end.
   if (Source.IsSameFile(Target)) return false;
 
+  // Everything is read before anything is written.
   std::vector<uint8_t> Bytes;
   TFontScan Scan;
-  if (!Source.ReadAll(Bytes) || !ScanFontFile(Bytes, Scan)) return false;
+  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan)) return false;
   std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
   if (Fonts.empty()) return false;
 
@@ -86,6 +89,12 @@ bool AppendFontsFrom(const std::string& FileName) {
   if (Target.WriteAt(OldSize, Fonts)) return true;
   Target.Truncate(OldSize);
   return false;
+}
+
+}  // namespace
+
+bool AppendFontsFrom(const std::string& FileName) {
+  return WithoutMemoryFailure([&] { return AppendCompleteFonts(FileName); });
 }
 
 bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType) {

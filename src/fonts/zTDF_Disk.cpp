@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace zTDF {
 
@@ -82,16 +83,24 @@ bool TFontFile::ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Ou
   return true;
 }
 
-bool TFontFile::ReadAll(std::vector<uint8_t>& Out) const {
+TReadResult TFontFile::ReadAll(std::vector<uint8_t>& Out) const {
   uint64_t Expected = 0;
-  if (!Size(Expected) || !ReadAt(0, static_cast<std::size_t>(Expected), Out)) return false;
-  // The file may have grown since it was measured: read on to its end.
-  std::vector<uint8_t> More;
-  do {
-    if (!ReadAt(Out.size(), TailChunk, More)) return false;
-    Out.insert(Out.end(), More.begin(), More.end());
-  } while (!More.empty());
-  return true;
+  if (!Size(Expected)) return TReadResult::Failed;
+  if (Expected > MaxFontFileSize) return TReadResult::TooLarge;
+  try {
+    if (!ReadAt(0, static_cast<std::size_t>(Expected), Out)) return TReadResult::Failed;
+    // The file may have grown since it was measured: read on to its end.
+    std::vector<uint8_t> More;
+    do {
+      if (!ReadAt(Out.size(), TailChunk, More)) return TReadResult::Failed;
+      Out.insert(Out.end(), More.begin(), More.end());
+      if (Out.size() > MaxFontFileSize) return TReadResult::TooLarge;
+    } while (!More.empty());
+  } catch (const std::bad_alloc&) {
+    Out.clear();
+    return TReadResult::Failed;
+  }
+  return TReadResult::Read;
 }
 
 bool TFontFile::WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const {
@@ -126,6 +135,20 @@ bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
   TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
   if (Result == TOpenResult::Opened) return true;
   WriteOpenError();
+  return false;
+}
+
+bool ReadFontBytes(const TFontFile& File, std::vector<uint8_t>& Bytes) {
+  switch (File.ReadAll(Bytes)) {
+    case TReadResult::Read:
+      return true;
+    case TReadResult::TooLarge:
+      WriteNotFontFile();
+      return false;
+    case TReadResult::Failed:
+      WriteOpenError();
+      return false;
+  }
   return false;
 }
 

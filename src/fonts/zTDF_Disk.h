@@ -12,11 +12,18 @@
 
 namespace zTDF {
 
+// No font file is larger: 255 fonts, each a header and a glyph block of
+// the largest size, come to less. A larger file is refused unread.
+constexpr uint64_t MaxFontFileSize = uint64_t{16} << 20;  // 16 MiB
+static_assert(FileHeaderSize + MaxFonts * (FontHeaderSize + 65535) <= MaxFontFileSize);
+
 enum class TOpenResult {
   Opened,
   Missing,  // no file of that name (a directory counts as none)
   Failed,   // it exists but cannot be opened, or is no regular file
 };
+
+enum class TReadResult { Read, TooLarge, Failed };
 
 // One open font file, closed when the object goes.
 class TFontFile {
@@ -34,8 +41,11 @@ class TFontFile {
   // Up to Count bytes from Pos on, fewer at the end of the file; false on a
   // read error.
   bool ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Out) const;
-  // Everything from the start to the end of the file.
-  bool ReadAll(std::vector<uint8_t>& Out) const;
+  // Everything from the start to the end of the file. TooLarge for a file
+  // of more than MaxFontFileSize bytes, found before any of it is read (or
+  // when it grows past that while it is read); Failed on a read error or
+  // when there is no memory for the bytes.
+  TReadResult ReadAll(std::vector<uint8_t>& Out) const;
   // Writes all of Bytes at Pos; false when any of it could not be written.
   bool WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const;
   bool Size(uint64_t& Out) const;
@@ -55,6 +65,12 @@ class TFontFile {
 // The unit's notice for a font file that cannot be opened: a line of text
 // at the cursor.
 void WriteOpenError();
+// The notice for a file too large to be a font file.
+void WriteNotFontFile();
+
+// File read whole into Bytes; the notice when it cannot be, because it
+// fails or is too large to be a font file.
+bool ReadFontBytes(const TFontFile& File, std::vector<uint8_t>& Bytes);
 
 // Opens Name, for reading and writing when ForWriting; WriteOpenError when
 // it cannot be opened.

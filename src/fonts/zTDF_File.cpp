@@ -1,5 +1,8 @@
 // Loading a font file's list and selecting one of its fonts.
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
@@ -7,7 +10,9 @@
 
 namespace zTDF {
 
-bool LoadFontFile(const std::string& FileName) {
+namespace {
+
+bool ReadFontList(const std::string& FileName) {
   TFontFile File;
   switch (File.OpenRead(FileName)) {
     case TOpenResult::Opened:
@@ -19,26 +24,31 @@ bool LoadFontFile(const std::string& FileName) {
       return false;
   }
   std::vector<uint8_t> Bytes;
-  if (!File.ReadAll(Bytes)) {
-    WriteOpenError();
-    return false;
-  }
+  if (!ReadFontBytes(File, Bytes)) return false;
 
   // The file is read into a list of its own; the unit takes it over only
-  // when it holds fonts.
+  // when it holds fonts, and only once nothing more needs memory.
   TFontScan Scan;
   if (!ScanFontFile(Bytes, Scan)) return false;
   TFontHeader Last{};
   ReadFontHeader(Bytes, static_cast<std::size_t>(Scan.Fonts.back().Offset), Last);
+  std::string Name = FileName;
+  std::string Glyphs = GlyphListOf(Last);
 
-  FontFileName = FileName;
+  FontFileName = std::move(Name);
   FileHeader = Scan.FileHeader;
   Fonts = std::move(Scan.Fonts);
   FontCount = static_cast<uint8_t>(Fonts.size());
   CurrentFont = FontCount;
   CurrentHeader = Last;
-  GlyphList = BuildGlyphList();
+  GlyphList = std::move(Glyphs);
   return true;
+}
+
+}  // namespace
+
+bool LoadFontFile(const std::string& FileName) {
+  return WithoutMemoryFailure([&] { return ReadFontList(FileName); });
 }
 
 bool SelectFont(uint8_t Index) {

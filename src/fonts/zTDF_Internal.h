@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 #include "zTDF.h"
 
@@ -33,5 +34,17 @@ std::string FontNameOf(const TFontHeader& Header);
 // The file position of font CurrentFont's header; false when CurrentFont is
 // not a font of the list.
 bool SelectedFontOffset(int32_t& Offset);
+
+// Load(), a failed allocation anywhere in it being a failed load (false),
+// never the end of the program. Load must change nothing until it has all
+// the memory it needs.
+template <typename TLoad>
+bool WithoutMemoryFailure(TLoad&& Load) noexcept {
+  try {
+    return Load();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
 
 }  // namespace zTDF

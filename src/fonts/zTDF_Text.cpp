@@ -7,6 +7,8 @@ namespace zTDF {
 
 void WriteOpenError() { zConsole::WriteLine("Error Opening File!"); }
 
+void WriteNotFontFile() { zConsole::WriteLine("Not A TheDraw Font File!"); }
+
 void WriteOffsetTable(const TFontHeader& Header) {
   for (uint8_t B : Header.Offsets) zConsole::WriteStr(FontHexByte(B) + " ");
 }

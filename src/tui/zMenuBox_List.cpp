@@ -85,8 +85,9 @@ void TMenuList::DrawItem(uint8_t X, uint8_t Y, bool Highlight, uint16_t Index) {
   }
 }
 
-// Item N on its row of the page.
+// Item N on its row of the page; nothing for an item off the page.
 void TMenuList::DrawRow(int32_t N, bool Highlight) {
+  if (N < TopItem || N > LastVisible()) return;
   DrawItem(static_cast<uint8_t>(BoxX + 1), static_cast<uint8_t>(BoxY + 1 + (N - TopItem)),
            Highlight, static_cast<uint16_t>(N));
 }
@@ -240,9 +241,12 @@ void TMenuList::Open(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2) {
     TopItem = 1;
   }
   InnerWidth = X2 - X1 - 1;
-  VisibleRows = Y2 - Y1 - 1;
+  // A box without an interior row shows no item; the keys still move
+  // within the items.
+  VisibleRows = std::max(Y2 - Y1 - 1, 0);
   TagColumn = static_cast<uint8_t>(X1 + 1);
-  while (LastVisible() < Current) ++TopItem;
+  if (VisibleRows > 0)
+    while (LastVisible() < Current) ++TopItem;
   if (ScrollBar) {
     for (int32_t Y = Y1 + 1; Y <= Y1 + VisibleRows; ++Y)
       WriteOnScreen(X2, Y, Box.EdgeAttr, std::string(1, TrackChar));

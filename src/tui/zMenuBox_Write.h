@@ -1,5 +1,7 @@
 // The writes every drawing of the unit goes through: whatever a caller's
 // coordinates, nothing lands off the 80 x 25 screen or wraps to the next row.
+// They paint cells, so a title, an item or a shadowed cell holding 8, 10 or
+// 13 shows its glyph and never moves the cursor.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The font workshop from the editor: Alt-F, a font chosen, lettering with
 // it, and the editor's font kept when the workshop is left with Esc.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -95,6 +96,26 @@ TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
   const TScreen S = Screen();
   EXPECT_TRUE(S.Contains("ESC : Quit")) << S.Text();
   EXPECT_TRUE(S.Contains("C   : Substitute Color in X,Y Position")) << S.Text();
+}
+
+// A font file followed by two terabytes of a sparse run of zeros: refused
+// before it is read, and the editor goes on.
+TEST_F(FontWorkshop, ShouldRefuseAFontFileLargerThanAnyRealOne) {
+  ASSERT_TRUE(WriteFile("huge.tdf", TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}})));
+  ASSERT_EQ(truncate((Dir() + "/huge.tdf").c_str(), off_t{1} << 41), 0);
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font Loading Error"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return !S.Contains("Load Font"); },
+                        "the workshop to end"));
+  ASSERT_TRUE(Type("ok"));
+  const TScreen S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 3), "ok ") << S.Text();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The quiltrix binary on a pseudo-terminal: a FadeFX preset of the settings
-// file chosen from the Fonts menu colours each typed letter in turn, and the
-// preset editor writes the settings file the picker reads.
+// file chosen from the Fonts menu colours each typed letter in turn, the
+// preset editor writes the settings file the picker reads, and a CaseFX
+// preset colours letters by their kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,11 @@ namespace {
 
 using FadeFx = TE2eTest;
 
-// The attributes of columns 1 .. Len of row Y, as numbers.
-std::string AttrsOf(const TScreen& S, int Y, int Len) {
+// The attributes of Len columns of row Y from column From, as numbers.
+std::string AttrsOf(const TScreen& S, int Y, int Len, int From = 1) {
   std::string Attrs;
-  for (int X = 1; X <= Len; ++X) Attrs += (X > 1 ? " " : "") + std::to_string(S.AttrAt(X, Y));
+  for (int X = From; X < From + Len; ++X)
+    Attrs += (X > From ? " " : "") + std::to_string(S.AttrAt(X, Y));
   return Attrs;
 }
 
@@ -70,6 +72,31 @@ TEST_F(FadeFx, ShouldChooseAPresetWrittenByTheEditor) {
   ASSERT_TRUE(Type("ab c"));
   const TScreen S = Screen();
   EXPECT_EQ(AttrsOf(S, 1, 4), "10 11 10 11") << S.Text();
+}
+
+using CaseFx = TE2eTest;
+
+// A colour number far outside 0..23 is no colour: the preview shows the
+// colours of the rest of the list, and so does the text typed with it.
+TEST_F(CaseFx, ShouldTakeNumbersOutsideTheColoursForNoColour) {
+  ASSERT_TRUE(WriteFile("quiltrix.ini",
+                        "[CaseFx1]\nCapitals=|233333333|12\nLowers=|17|2147483647\nSymbols=|-1|14\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("f"));
+  ASSERT_TRUE(Type("s"));
+  ASSERT_TRUE(WaitFor(" Case FX Select "));
+  TScreen S = Screen();
+  EXPECT_EQ(S.Row(8).substr(43, 8), "AAaa88##") << S.Text();
+  EXPECT_EQ(AttrsOf(S, 8, 8, 44), "12 12 16 16 0 0 14 14");
+
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitUntil([](const TScreen& Now) { return !Now.Contains("Case FX Select"); },
+                        "the menus to end"));
+  ASSERT_TRUE(Type("Aa-"));
+  S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 4), "Aa- ") << S.Text();
+  EXPECT_EQ(AttrsOf(S, 1, 3), "12 16 14") << S.Text();
 }
 
 }  // namespace

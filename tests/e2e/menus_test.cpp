@@ -279,20 +279,40 @@ TEST_F(Menus, ShouldShowBothPgKeysNoticesAndStayInTheOptionsPullDown) {
   EXPECT_EQ(At(Screen()), "(1, 25)") << "PgDn moves the cursor again";
 }
 
-TEST_F(Menus, ShouldDrawJoinedLinesInLineModeChosenWithAltD) {
-  ASSERT_TRUE(WriteFile("quiltrix.ini", "[Various]\nSelCharSet=1\n"));
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('d'));
-  ASSERT_TRUE(WaitFor("Line"));
-  ASSERT_TRUE(Key(Down));
-  ASSERT_TRUE(Key(Down));
-  ASSERT_TRUE(Key(Enter));
+class LineMode : public TE2eTest {
+ protected:
+  // Started with the single-line set, then Line mode chosen with Alt-D.
+  bool StartInLineMode(TWhere Where = TWhere::current()) {
+    return WriteFile("quiltrix.ini", "[Various]\nSelCharSet=1\n", Where) && Start(Where) &&
+           Alt('d', Where) && WaitFor("Line", Where) && Key(Down, Where) && Key(Down, Where) &&
+           Key(Enter, Where);
+  }
+};
+
+TEST_F(LineMode, ShouldDrawJoinedLinesInLineModeChosenWithAltD) {
+  ASSERT_TRUE(StartInLineMode());
   EXPECT_TRUE(Screen().Contains("Line Mode")) << Screen().Text();
   for (TKeyName K : {Down, Right, Right, Down, Down, Left}) ASSERT_TRUE(Key(K));
   const TScreen S = Screen();
   // Each move draws the piece it leaves: a corner where the line turns.
   EXPECT_EQ(S.Rows(1, 4), std::string("\n") + Ch(192) + Ch(196) + Ch(191) + "\n" + "  " + Ch(179) + "\n" +
                               "  " + Ch(217))
+      << S.Text();
+}
+
+// Down 3, right 8, down 3, left 8, up 3: the line closes onto the box's
+// first corner, which turns into a tee as the cursor reaches it.
+TEST_F(LineMode, ShouldJoinALineClosedOntoItsFirstCorner) {
+  ASSERT_TRUE(StartInLineMode());
+  const std::pair<TKeyName, int> Legs[] = {{Down, 3}, {Right, 8}, {Down, 3}, {Left, 8}, {Up, 3}};
+  for (const auto& [K, Count] : Legs)
+    for (int I = 0; I < Count; ++I) ASSERT_TRUE(Key(K));
+  const TScreen S = Screen();
+  EXPECT_EQ(At(S), "(1, 4)");
+  EXPECT_EQ(S.Rows(2, 7), std::string() + Ch(179) + "\n" + Ch(179) + "\n" + Ch(195) +
+                              std::string(7, Ch(196)) + Ch(191) + "\n" + Ch(179) + "       " +
+                              Ch(179) + "\n" + Ch(179) + "       " + Ch(179) + "\n" + Ch(192) +
+                              std::string(7, Ch(196)) + Ch(217))
       << S.Text();
 }
 

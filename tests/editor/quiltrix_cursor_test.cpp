@@ -112,6 +112,61 @@ TEST_F(CursorMoves, ShouldDrawCornersWhereALineTurns) {
   EXPECT_TRUE(Modified);
 }
 
+// Down 3, right 8, down 3, left 8, up 3: the last move closes the box onto
+// its first corner, which joins the arm the line enters by at once.
+TEST_F(CursorMoves, ShouldJoinALineClosedOntoItsFirstCornerWhereItArrives) {
+  DrawMode = dmLine;
+  GrChar.CharSet = 1;
+  EditorRig::GoTo(10, 5);
+  using keys::Times;
+  Rig.Keys(Times(3, keys::Down) + Times(8, keys::Right) + Times(3, keys::Down) +
+           Times(8, keys::Left) + Times(3, keys::Up));
+  EXPECT_EQ(EditorRig::Cursor(), "(10, 8)");
+  ExpectCells({
+      {10, 5, 0x07, ' '},
+      {10, 7, 0x07, Ch(179)},
+      {10, 8, 0x07, Ch(195)},  // the first corner, now a tee: up, right and down
+      {18, 8, 0x07, Ch(191)},
+      {18, 11, 0x07, Ch(217)},
+      {10, 11, 0x07, Ch(192)},
+      {10, 9, 0x07, Ch(179)},
+  });
+  // Leaving the tee upwards keeps it a tee.
+  Rig.Keys(keys::Up);
+  ExpectCells({{10, 8, 0x07, Ch(195)}});
+}
+
+// The cell a line enters joins it only when it holds a box character and a
+// line was drawn in the cell left.
+TEST_F(CursorMoves, ShouldJoinTheCellEnteredOnlyWhenItHoldsALine) {
+  struct {
+    const char* Name;
+    uint8_t CharSet;
+    int Held;     // the character at (20, 10), entered from below
+    int StartY;   // the cursor starts at (20, StartY)
+    std::string Keys;
+    int Joined;   // at (20, 10) afterwards
+  } const Cases[] = {
+      {"a horizontal line becomes a tee", 1, 196, 12, keys::Up + keys::Up, 194},
+      {"double horizontal, single entering", 1, 205, 12, keys::Up + keys::Up, 209},
+      {"double line entering a single corner", 2, 192, 12, keys::Up + keys::Up, 199},
+      {"a blank waits for the move that leaves it", 1, ' ', 12, keys::Up + keys::Up, ' '},
+      {"nothing drawn by the first move, nothing joined", 1, 196, 11, keys::Up, 196},
+      {"the block set has no arms to join", 5, 196, 12, keys::Up + keys::Up, 196},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    ResetEditorState();
+    DrawMode = dmLine;
+    GrChar.CharSet = Case.CharSet;
+    DrawCell(20, 10, 0x07, Ch(Case.Held));
+    EditorRig::GoTo(20, Case.StartY);
+    Rig.Keys(Case.Keys);
+    EXPECT_EQ(int(static_cast<unsigned char>(EditorRig::LayerCell(20, 10).Ch)), Case.Joined);
+    EXPECT_EQ(EditorRig::LayerCell(20, 10).Ch, EditorRig::ScreenCell(20, 10).Ch);
+  }
+}
+
 TEST_F(CursorMoves, ShouldDrawAStraightPieceWhereALineReverses) {
   DrawMode = dmLine;
   GrChar.CharSet = 2;

@@ -23,10 +23,15 @@ TEST(PipeListToAttr, ShouldLetTheLastForegroundAndBackgroundWin) {
       {"15", 0x0F},
       {"17", 0x10},
       {"23|14", 0x7E},
-      {"24|01", 0x81},        // background 8: the blink bit
-      {"40|01", 0x81},        // background 24 wraps as a byte
       {"|x|12", 0x0C},        // a word that is no number reads as 0
       {"12|x", 0x00},
+      // Numbers outside 0..23 are no colour: neither part changes.
+      {"24|01", 0x01},
+      {"|20|12|24", 0x4C},
+      {"|12|-1", 0x0C},
+      {"|17|233333333", 0x10},  // once overflowed the attribute's arithmetic
+      {"|2147483647|-2147483648|03", 0x03},
+      {"|$FFFFFFFF|05", 0x05},  // the 32-bit pattern of -1
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(PipeListToAttr(Case.List), Case.Attr) << "list \"" << Case.List << "\"";
@@ -73,6 +78,10 @@ TEST(FadeAttr, ShouldFadeThroughTheListAndStayOnItsLastWord) {
       // the end is reached on the second word before it is read
       {"16|17", "ab", {0x00, 0x10}},
       {"", "ab", {0x00, 0x00}},
+      // a word that is no colour is passed over like a background word
+      // that sets none, also as the list's last word
+      {"|233333333|14|-1", "abc", {0x0E, 0x00, 0x00}},
+      {"17|24|12|40", "abc", {0x1C, 0x00, 0x00}},
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(Fade(Case.List, Case.Keys), Case.Attrs) << "list \"" << Case.List << "\", keys \"" << Case.Keys << "\"";
@@ -86,6 +95,17 @@ TEST(FadeAttr, ShouldEndOnAListWhoseCountIsTooLarge) {
   // Past its last word the list reads as 0, a foreground, which ends the search.
   EXPECT_EQ(FadeAttr('a'), 0x20);
   EXPECT_EQ(GrChar.FadePos, 4);
+}
+
+TEST(HasColour, ShouldFindANonEmptyWordThatIsAColourNumber) {
+  struct {
+    const char* List;
+    bool Has;
+  } const Cases[] = {
+      {"", false},        {"|||", false},     {"|233333333", false}, {"|24|-1|99", false},
+      {"|24|00", true},   {"|23", true},      {"x", true},  // no number reads as 0
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(HasColour(Case.List), Case.Has) << Case.List;
 }
 
 TEST(CaseAttr, ShouldTakeTheListOfTheCharactersKind) {

@@ -102,7 +102,8 @@ TEST_F(FxPickers, ShouldPreviewEachCasePresetInItsFourColours) {
   MenuScreen Screen;
   PutFile(SettingsFileName,
           "[CaseFX1]\nCapitals=|12\nLowers=|20|14\nNumbers=|03\n"
-          "[casefx3]\nsymbols=|15\n");
+          "[casefx3]\nsymbols=|15\n"
+          "[CaseFx4]\nCapitals=|233333333|12\nLowers=|-3\nNumbers=|24|03\nSymbols=|15|99\n");
   Screen.Press(Down + Down);
   RunUntilWaiting([] { SelectCaseFx(); });
   EXPECT_EQ(Screen.Chars(7, 9, 24), " Case FX Select ");
@@ -115,6 +116,7 @@ TEST_F(FxPickers, ShouldPreviewEachCasePresetInItsFourColours) {
   EXPECT_EQ(Screen.Attrs(8, 44, 51, Colours), "RRyycc00");
   EXPECT_EQ(Screen.Attrs(9, 44, 51, Colours), "00000000") << "an empty preset in black on black";
   EXPECT_EQ(Screen.Attrs(10, 44, 51, Colours), "000000WW");
+  EXPECT_EQ(Screen.Attrs(11, 44, 51, Colours), "RR00ccWW") << "numbers outside 0..23 are no colour";
 }
 
 TEST_F(FxPickers, ShouldGiveTheCasePresetChosenOrZero) {

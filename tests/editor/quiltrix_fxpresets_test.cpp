@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EditorRig.h"
 #include "TempDir.h"
@@ -109,6 +110,37 @@ TEST_F(FxPresets, ShouldTakeACasePresetUnlessAllItsListsAreEmpty) {
     EXPECT_EQ(WriteFx, Case.Taken ? fxCase : fxFade);
     EXPECT_EQ(GrChar.CaseNo, Case.Taken ? 6 : 2);
     EXPECT_EQ(CaseAttr('-') == 7, !Case.Taken) << "the symbols list is kept only when not taken";
+  }
+}
+
+// Colour numbers outside 0..23, as the settings file may hold them, are no
+// colour: a preset of nothing else is not taken, and in a list with colours
+// they change neither part of the attribute.
+TEST_F(FxPresets, ShouldTakeNumbersOutsideTheColoursForNoColour) {
+  struct {
+    const char* Name;
+    const char* File;
+    bool Case;  // CaseFX preset 1, else FadeFX preset 1
+    bool Taken;
+    std::vector<int> Attrs;  // of "Aa1-" typed after taking it
+  } const Cases[] = {
+      {"fade of one huge number", "[FontFx]\n1=|233333333\n", false, false, {7, 7, 7, 7}},
+      {"fade passing over them", "[FontFx]\n1=|233333333|20|14|-5\n", false, true,
+       {0x4E, 0, 0, 0}},
+      {"case lists", "[CaseFx1]\nCapitals=|233333333|12\nLowers=|17|2147483647\n"
+       "Numbers=|-1|03\nSymbols=|24|15\n", true, true, {0x0C, 0x10, 0x03, 0x0F}},
+      {"case of huge numbers only", "[CaseFx1]\nCapitals=|233333333\nSymbols=|99|-7\n",
+       true, false, {7, 7, 7, 7}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    PutFile(SettingsFileName, Case.File);
+    ResetEditorState();
+    EditorRig::GoTo(1, 1);
+    EXPECT_EQ(Case.Case ? TakeCaseFx(1) : TakeFadeFx(1), Case.Taken);
+    Rig.Keys("Aa1-");
+    for (int X = 1; X <= 4; ++X)
+      EXPECT_EQ(EditorRig::LayerCell(X, 1).Attr, Case.Attrs[X - 1]) << "column " << X;
   }
 }
 

@@ -314,6 +314,18 @@ TEST_F(BlockToGlyphTest, ShouldRefuseInTheInfoBoxAndLeaveTheFileAsItWas) {
   }
 }
 
+// A font file and then two terabytes of a sparse run of zeros: refused
+// before it is read.
+TEST_F(BlockToGlyphTest, ShouldRefuseAFileTooLargeToBeAFontFile) {
+  const std::string Font = MakeFont(FontFile({FontBytes(BlockFont, {})}));
+  const std::uintmax_t Size = std::uintmax_t{1} << 41;
+  std::filesystem::resize_file(Font, Size);
+  EXPECT_TRUE(Run(Font, "C" + std::string("F") + Enter, StampRight));
+  EXPECT_NE(BoxRow.find("Not A TheDraw Font File!"), std::string::npos) << BoxRow;
+  EXPECT_EQ(Differences(Image, StampedRight()), "");
+  EXPECT_EQ(std::filesystem::file_size(Font), Size);
+}
+
 TEST_F(BlockToGlyphTest, ShouldKeepTheSelectedFontAfterTheCommand) {
   const std::string File =
       FontFile({FontBytes(BlockFont, {}), FontBytes(ColorFont, {}), FontBytes(BlockFont, {})});

@@ -147,4 +147,31 @@ TEST(Junctions, ShouldMergeArmCodes) {
   }
 }
 
+// A line entering a cell through one side: the arm it brings takes the
+// style of the drawn character's arm towards that side.
+TEST(Junctions, ShouldJoinTheArmALineEntersByIntoTheCellEntered) {
+  struct {
+    int Old;
+    int Drawn;
+    TSide Side;
+    int Expected;
+  } const Cases[] = {
+      {192, 179, TSide::Down, 195},   // a corner entered from below: a tee
+      {196, 179, TSide::Down, 194},
+      {196, 179, TSide::Up, 193},
+      {205, 179, TSide::Down, 209},   // single arm on a double line
+      {186, 196, TSide::Left, 182},
+      {179, 196, TSide::Right, 195},
+      {197, 179, TSide::Up, 197},     // the arm is there already
+      {192, 186, TSide::Down, 199},   // a double arm evens out the single up arm
+      {192, 196, TSide::Down, 192},   // the drawn character has no arm that way
+      {' ', 179, TSide::Down, ' '},   // a blank has no line to join
+      {192, 220, TSide::Down, 192},   // nor has a block character
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(Code(JoinEnteringLine(Ch(C.Old), Ch(C.Drawn), C.Side)), C.Expected)
+        << "old " << C.Old << " drawn " << C.Drawn << " side " << int(C.Side);
+  }
+}
+
 }  // namespace

@@ -80,6 +80,14 @@ class FontFileTest : public testing::Test {
     return P;
   }
 
+  // Content, then zeros up to Size bytes, as a sparse file: the zeros take
+  // no room on the disk.
+  std::string Sparse(const std::string& Name, const Bytes& Content, uint64_t Size) const {
+    const std::string P = Write(Name, Content);
+    std::filesystem::resize_file(P, Size);
+    return P;
+  }
+
   Bytes Read(const std::string& Name) const {
     std::ifstream In(Path(Name), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());

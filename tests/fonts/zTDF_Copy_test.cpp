@@ -5,6 +5,7 @@
 #include "FontFixtures.h"
 #include "FontTestFiles.h"
 #include "zTDF.h"
+#include "zTDF_Disk.h"
 
 using namespace zTDF;
 using namespace FontFixtures;
@@ -165,6 +166,15 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
   EXPECT_FALSE(AppendFontsFrom(Path("")));
   EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
   EXPECT_EQ(Read("target.tdf"), Target_);
+}
+
+TEST_F(FontAppend, ShouldRefuseAFileTooLargeToBeAFontFileUnread) {
+  for (const uint64_t Size : {MaxFontFileSize + 1, uint64_t{1} << 41}) {
+    Sent();
+    EXPECT_FALSE(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size))) << Size;
+    EXPECT_EQ(Sent(), "Not A TheDraw Font File!\r\n") << Size;
+    EXPECT_EQ(Read("target.tdf"), Target_) << Size;
+  }
 }
 
 TEST_F(FontAppend, ShouldRefuseTheOpenFileByAnyName) {

@@ -5,6 +5,7 @@
 #include "FontFixtures.h"
 #include "FontTestFiles.h"
 #include "zTDF.h"
+#include "zTDF_Disk.h"
 
 using namespace zTDF;
 using namespace FontFixtures;
@@ -89,26 +90,33 @@ TEST_F(FontLoad, ShouldChangeNothingWhenALoadFails) {
   Bytes OtherText = FileHead("TheDraw FONTS fill");
   Append(OtherText, FontBytes(Named("X", Block, "A")));
 
+  const std::string OpenError = "Error Opening File!\r\n";
+  const std::string TooLarge = "Not A TheDraw Font File!\r\n";
   struct Case {
     const char* What;
     std::function<std::string()> Make;  // gives the name to load
-    bool Notice;                        // "Error Opening File!" is written
+    std::string Notice;                 // the line written
   };
   const Case Cases[] = {
-      {"missing file", [&] { return Path("missing.tdf"); }, false},
-      {"a directory", [&] { return Path(""); }, false},
-      {"a path through a file", [&] { return Path("good.tdf/x.tdf"); }, false},
-      {"empty file", [&] { return Write("empty.tdf", {}); }, false},
-      {"shorter than a file header", [&] { return Write("short.tdf", Short); }, false},
-      {"another text", [&] { return Write("other.tdf", OtherText); }, false},
-      {"no font with a valid signature", [&] { return Write("nofonts.tdf", NoFonts); }, false},
+      {"missing file", [&] { return Path("missing.tdf"); }, ""},
+      {"a directory", [&] { return Path(""); }, ""},
+      {"a path through a file", [&] { return Path("good.tdf/x.tdf"); }, ""},
+      {"empty file", [&] { return Write("empty.tdf", {}); }, ""},
+      {"shorter than a file header", [&] { return Write("short.tdf", Short); }, ""},
+      {"another text", [&] { return Write("other.tdf", OtherText); }, ""},
+      {"no font with a valid signature", [&] { return Write("nofonts.tdf", NoFonts); }, ""},
       {"a FIFO, which is never waited for",
        [&] {
          std::string P = Path("fifo.tdf");
          EXPECT_EQ(mkfifo(P.c_str(), 0600), 0);
          return P;
        },
-       true},
+       OpenError},
+      // Fonts, then a sparse run of zeros: refused before it is read.
+      {"one byte larger than any font file",
+       [&] { return Sparse("large.tdf", FileBytes(ThreeFonts()), MaxFontFileSize + 1); }, TooLarge},
+      {"two terabytes", [&] { return Sparse("huge.tdf", FileBytes(ThreeFonts()), uint64_t{1} << 41); },
+       TooLarge},
   };
   std::string Good = Write("good.tdf", FileBytes(ThreeFonts()));
   ASSERT_TRUE(LoadFontFile(Good));
@@ -118,13 +126,19 @@ TEST_F(FontLoad, ShouldChangeNothingWhenALoadFails) {
     std::string Name = Make();
     Sent();
     EXPECT_FALSE(LoadFontFile(Name)) << What;
-    EXPECT_EQ(Sent(), Notice ? "Error Opening File!\r\n" : "") << What;
+    EXPECT_EQ(Sent(), Notice) << What;
     EXPECT_EQ(StateText(), Before) << What;
     // The old list still reads the old file.
     EXPECT_TRUE(SelectFont(1)) << What;
     EXPECT_TRUE(SelectFont(2)) << What;
     EXPECT_EQ(StateText(), Before) << What;
   }
+}
+
+TEST_F(FontLoad, ShouldLoadAFileOfTheLargestSize) {
+  ASSERT_TRUE(LoadFontFile(Sparse("largest.tdf", FileBytes(ThreeFonts()), MaxFontFileSize)));
+  EXPECT_EQ(FontCount, 3);
+  EXPECT_EQ(Sent(), "");
 }
 
 TEST_F(FontLoad, ShouldListAFontWhoseBlockRunsPastTheEnd) {

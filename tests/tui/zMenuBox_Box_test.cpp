@@ -381,6 +381,57 @@ TEST(TMenuBox, ShouldKeepTheShadowOnTheScreen) {
   EXPECT_EQ(Rig.Attrs(20, 80, 80, Legend), "g");
 }
 
+// Bytes 8, 10 and 13 are cursor moves to text output; in a box's title, in
+// a list item and under the shadow they are characters of cells like any
+// other, and nothing moves to another row.
+TEST(TMenuBox, ShouldPaintControlBytesOfTitlesItemsAndShadowedCellsAsCells) {
+  ScreenKeys Rig;
+  Rig.Fill('.', 0x07);
+  const char Controls[] = {8, 10, 13};
+  // Under the right shadow (columns 15, 16) and the bottom one (row 7).
+  for (int I = 0; I < 3; ++I) {
+    zConsole::SetCharAt(Controls[I], 15, static_cast<uint8_t>(3 + I));
+    zConsole::SetCharAt(Controls[I], 16, static_cast<uint8_t>(3 + I));
+    zConsole::SetCharAt(Controls[I], static_cast<uint8_t>(6 + I), 7);
+  }
+  zConsole::GotoXY(40, 12);
+  TMenuList List;
+  UseDistinctColours(List.Box);
+  List.Box.Title = std::string("T\nU\rV\bW");
+  List.Box.TitleAlign = 1;
+  List.ScrollBar = false;
+  List.ListAttr = 0x07;
+  List.BarAttr = 0x70;
+  List.Add(std::string("a\nb"), TagNone);
+  List.Add(std::string("c\rd\be"), TagNone);
+  Rig.Press(TermKeys::Enter);
+  List.Open(3, 2, 14, 6);
+  const char Shown[] = "\x08\x0A\x0D";
+  for (int I = 0; I < 3; ++I) {
+    for (int X : {15, 16}) {
+      const auto Y = static_cast<uint8_t>(3 + I);
+      EXPECT_EQ(zConsole::GetCharAt(static_cast<uint8_t>(X), Y), Shown[I]) << X << "," << int(Y);
+      EXPECT_EQ(zConsole::GetAttrAt(static_cast<uint8_t>(X), Y), ShadowColour) << X << "," << int(Y);
+    }
+    EXPECT_EQ(zConsole::GetCharAt(static_cast<uint8_t>(6 + I), 7), Shown[I]);
+    EXPECT_EQ(zConsole::GetAttrAt(static_cast<uint8_t>(6 + I), 7), ShadowColour);
+  }
+  auto Row = [](int Y, int X1, int Len) {
+    std::string Text;
+    for (int X = X1; X < X1 + Len; ++X)
+      Text += zConsole::GetCharAt(static_cast<uint8_t>(X), static_cast<uint8_t>(Y));
+    return Text;
+  };
+  EXPECT_EQ(Row(2, 4, 7), std::string("T\nU\rV\bW"));
+  EXPECT_EQ(zConsole::GetAttrAt(4, 2), TitleColour);
+  EXPECT_EQ(Row(3, 4, 5), std::string(" a\nb "));
+  EXPECT_EQ(Row(4, 4, 7), std::string(" c\rd\be "));
+  EXPECT_EQ(Row(5, 4, 10), std::string(10, ' ')) << "no item text carried to the next row";
+  EXPECT_EQ(Row(8, 1, 20), std::string(20, '.'));
+  EXPECT_EQ(zConsole::WhereX(), 40);
+  EXPECT_EQ(zConsole::WhereY(), 12);
+}
+
 TEST(TMenuBox, ShouldSkipShadowCellsOffTheScreen) {
   ScreenKeys Rig;
   Rig.Fill('.', 0x07);

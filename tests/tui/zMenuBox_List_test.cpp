@@ -151,6 +151,52 @@ TEST(TMenuList, ShouldMoveAndPageTheBar) {
   }
 }
 
+// A box with no interior row shows no item; paging moves by a page of no
+// rows, and every key leaves the current item within the five items, as
+// the status callback and tagging read it.
+TEST(TMenuList, ShouldKeepTheBarWithinTheItemsInABoxWithoutRows) {
+  struct TBox {
+    uint8_t Y1, Y2;
+  };
+  const TMoveCase Cases[] = {
+      {"PgUp on the first item", PgUp + PgUp + Left, 1, 0},
+      {"PgDn and PgUp do not move", Down + Down + PgDn + PgUp + Right, 3, 0},
+      {"End then PgDn and Down", End + PgDn + Down, 5, 0},
+      {"End then PgUp and Up", End + PgUp + Up, 4, 0},
+      {"tagging walks to the last item", Times(6, Tab), 5, 0},
+      {"Home", End + Home + PgUp, 1, 0},
+  };
+  for (const TBox Box : {TBox{5, 6}, TBox{5, 5}, TBox{9, 4}}) {
+    for (const bool NoBox : {false, true}) {
+      for (const TMoveCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Name) + ", rows " + std::to_string(Box.Y1) + " to " +
+                     std::to_string(Box.Y2) + (NoBox ? ", no box" : ""));
+        ScreenKeys Rig;
+        Rig.Fill('.', 0x07);
+        const std::vector<std::string> Before = Rig.CharPicture(1, 1, 80, 25);
+        TMenuList List;
+        List.NoBox = NoBox;
+        List.Tagging = true;
+        AddNumbered(List, 5);
+        Watch(List, Rig);
+        Rig.Press(Case.Keys + Enter);
+        List.Open(10, Box.Y1, 25, Box.Y2);
+        EXPECT_EQ(List.VisibleRows, 0);
+        EXPECT_EQ(List.Current, Case.Current);
+        for (const TStep& Step : Steps) {
+          ASSERT_GE(Step.Num, 1);
+          ASSERT_LE(Step.Num, 5);
+          EXPECT_EQ(Step.Str, "Item 0" + std::to_string(Step.Num));
+        }
+        int Tagged = 0;
+        for (int32_t N = 1; N <= List.Count(); ++N) Tagged += List.Item(N).TagState == TagOn;
+        EXPECT_EQ(List.TaggedCount, Tagged);
+        if (NoBox) ExpectPicture(Before, Rig.CharPicture(1, 1, 80, 25), "no row drawn");
+      }
+    }
+  }
+}
+
 TEST(TMenuList, ShouldPageAShortListToItsLastItemWithoutScrolling) {
   ScreenKeys Rig;
   TMenuList List;
