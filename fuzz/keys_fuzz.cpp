@@ -2,8 +2,10 @@
 // decoder of the encoding the first byte picks (UTF-8 or code page 437),
 // read in chunks whose sizes the second byte picks, then the sequence
 // decoder, with a pause after each chunk when the third byte has its bit
-// set. Every key handed out is whole: an extended key is 0 and its scan
-// code, and a pause of the escape wait ends any sequence.
+// set: of the escape wait, or of the longer wait of a begun sequence when
+// the chunk's number is odd. Every key handed out is whole: an extended key
+// is 0 and its scan code, and a pause of the sequence wait ends any
+// sequence.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
       CheckWholeKeys(Keys, Checked);
     }
     if ((Pauses >> (N % 8)) & 1) {
-      Decoder.Idle(TKeyDecoder::EscapeWaitMs, Keys);
+      const bool Long = N % 2 == 1;
+      Decoder.Idle(Long ? TKeyDecoder::SequenceWaitMs : TKeyDecoder::EscapeWaitMs, Keys);
       CheckWholeKeys(Keys, Checked);
-      if (Decoder.InSequence()) std::abort();
+      if (Long && Decoder.InSequence()) std::abort();
     }
   }
-  Decoder.Idle(TKeyDecoder::EscapeWaitMs, Keys);
+  Decoder.Idle(TKeyDecoder::SequenceWaitMs, Keys);
   CheckWholeKeys(Keys, Checked);
   if (Decoder.InSequence()) std::abort();
   return 0;
