@@ -77,8 +77,9 @@ TLoadResult LoadQLX(const std::string& Name, uint8_t First, zANSI::RecSauceInfo&
 
 // An ANSI or pipe-code file into the current layer; a picture of 26 to 250
 // lines may go, when the user agrees, into layer 1 and appended layers of
-// 25 lines named after the file. HasSauce and Sauce as for LoadQLX; then
-// Name + ".tmp" is erased. NotOpened and TooTall change nothing else.
+// 25 lines named after the file. HasSauce and Sauce as for LoadQLX. A file
+// Name + ".tmp" beside it is the user's and stays. NotOpened and TooTall
+// change nothing else.
 TLoadResult LoadAnsiFile(const std::string& Name, zANSI::RecSauceInfo& Sauce);
 
 // The comment lines of the file's SAUCE record Sauce, from the block before

@@ -112,8 +112,6 @@ TLoadResult LoadAnsiFile(const std::string& Name, RecSauceInfo& Sauce) {
     HasSauce = Tail;
     Sauce = Found;
   }
-  const std::string Leftover = Name + ".tmp";
-  if (zFileIO::FileExists(Leftover)) zFileIO::EraseFile(Leftover);
   return Result;
 }
 

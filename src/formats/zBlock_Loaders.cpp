@@ -135,8 +135,6 @@ bool LoadAnsiWithSauce(const std::string& FileName, TConsoleImageRec& Image, zAN
   if (!InterpretAnsiFile(FileName, *Ansi)) return false;
   Sauce = Found;
   CopyBufferLines(*Ansi, 1, m_Types::ShownLines, Image);
-  const std::string Leftover = FileName + ".tmp";
-  if (zFileIO::FileExists(Leftover)) zFileIO::EraseFile(Leftover);
   return true;
 }
 

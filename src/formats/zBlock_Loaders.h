@@ -65,9 +65,9 @@ bool LoadAnsiToImage(const std::string& FileName, m_Types::TConsoleImageRec& Ima
 // Sets the console's attribute to 7, then reads the file's SAUCE record
 // into Sauce (zeros when it has none) and its first 25 lines into Image,
 // all 25 rows whatever the file's length and without blanking; the cursor
-// and window bytes keep their values. Then erases a file named FileName +
-// ".tmp". False, with Image and Sauce as they were, when the file is
-// missing or cannot be read.
+// and window bytes keep their values. False, with Image and Sauce as they
+// were, when the file is missing or cannot be read. A file beside it named
+// FileName + ".tmp" is the user's and stays.
 bool LoadAnsiWithSauce(const std::string& FileName, m_Types::TConsoleImageRec& Image,
                        zANSI::RecSauceInfo& Sauce);
 

@@ -339,6 +339,18 @@ TEST_F(FileCommands, ShouldNameTheLayersOfATallPictureAfterTheFile) {
   EXPECT_EQ(Screen().Row(1).substr(0, 7), "row 51 ") << Screen().Text();
 }
 
+// Opening a picture touches no other file: one named after it with ".tmp"
+// is the user's own.
+TEST_F(FileCommands, ShouldLeaveAFileNamedAfterAnOpenedPictureAlone) {
+  ASSERT_TRUE(WriteFile("art.ans", "art"));
+  ASSERT_TRUE(WriteFile("art.ans.tmp", "the user's own"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("art.ans"));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 4) == "art "; },
+                        "the picture"));
+  EXPECT_EQ(ReadFile("art.ans.tmp"), "the user's own");
+}
+
 TEST_F(FileCommands, ShouldTellWhatCouldNotBeOpenedAndKeepThePicture) {
   ASSERT_TRUE(WriteFile("tall.ans", MakeArt(251)));
   ASSERT_TRUE(WriteFile("notes.txt", "text"));

@@ -241,7 +241,8 @@ TEST_F(LoadTest, ShouldStopATallPictureAtTheLayerLimit) {
   EXPECT_EQ(LayerRow(30, 1, 7), "line 76");
 }
 
-TEST_F(LoadTest, ShouldTakeTheAnsiRecordAndEraseTheLeftoverFile) {
+// The program writes no ".tmp" file, so one beside the picture is the user's.
+TEST_F(LoadTest, ShouldTakeTheAnsiRecordAndLeaveAFileNamedAfterItAlone) {
   Put("art.ans", ArtWithComments("\x1B[1;33mart", {"a comment"}, "Art"));
   Put("art.ans.tmp", "left over");
   zANSI::RecSauceInfo Sauce{};
@@ -250,7 +251,7 @@ TEST_F(LoadTest, ShouldTakeTheAnsiRecordAndEraseTheLeftoverFile) {
   EXPECT_EQ(RecordBytes(Sauce), RecordBytes(MakeSauce("Art", 1)));
   EXPECT_EQ(LayerRow(1, 1, 4), std::string("art\0", 4)) << "the record and comments are no text";
   EXPECT_EQ(m_Types::CellAt(LayerImages[1].Data, 1, 1).Attr, 0x0E);
-  EXPECT_EQ(Read("art.ans.tmp"), "<missing>");
+  EXPECT_EQ(Read("art.ans.tmp"), "left over");
 }
 
 TEST_F(LoadTest, ShouldRefuseWhatIsNoAnsiFileToRead) {

@@ -157,7 +157,7 @@ TEST_F(AnsiLoad, ShouldLoadAllRowsAndTheRecordWithSauce) {
                         reinterpret_cast<const uint8_t*>(&Before) + 8000, 7),
             0)
       << "the cursor and window bytes are kept";
-  EXPECT_EQ(Tmp.Listing(), "art.ans ") << "the .tmp file is erased";
+  EXPECT_EQ(Tmp.Listing(), "art.ans art.ans.tmp ") << "the user's .tmp file stays";
 
   // Without a record, Sauce is all zeros.
   Tmp.Write("plain.ans", "no record here");
