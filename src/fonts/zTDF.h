@@ -148,7 +148,9 @@ bool LoadFontFile(const std::string& FileName);
 bool SelectFont(uint8_t Index);
 
 // Writes CurrentHeader over the selected font's header in the file. Refused
-// when either header lacks a valid signature.
+// when either header lacks a valid signature. Like every writer below, it
+// writes a whole new file that takes the old one's place: a failure leaves
+// the old file as it was.
 bool SaveFontHeader();
 
 // Each re-reads the selected font's header from the file, changes its one
@@ -177,11 +179,16 @@ void WriteOffsetTable(const TFontHeader& Header);
 // name) or the font's glyph block is not there whole.
 bool ExportCurrentFont(const std::string& FileName);
 
+enum class TAppendResult : uint8_t {
+  Appended,
+  NotRead,     // nothing to append, or a file could not be read
+  NotWritten,  // the open file could not be written; it is as it was
+};
+
 // Appends to the open font file the fonts of the font file FileName that
 // have a valid signature and their whole glyph block. Refused when FileName
-// is no TheDraw font file, holds no such font, or is the open file itself;
-// the open file is left as it was when a write fails.
-bool AppendFontsFrom(const std::string& FileName);
+// is no TheDraw font file, holds no such font, or is the open file itself.
+TAppendResult AppendFontsFrom(const std::string& FileName);
 
 // Writes FileName as a new file holding one font with no glyphs: the name
 // cut or padded with blanks to 12, the given type and spacing 1.

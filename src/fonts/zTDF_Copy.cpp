@@ -37,7 +37,7 @@ bool ExportCurrentFont(const std::string& FileName) {
   int32_t Offset = 0;
   if (!SelectedFontOffset(Offset)) return false;
   TFontFile Source;
-  if (!OpenOrTell(Source, FontFileName, false)) return false;
+  if (!OpenOrTell(Source, FontFileName)) return false;
   // Writing over the source would destroy the font before it is read.
   if (Source.IsSameFile(FileName)) return false;
 
@@ -55,46 +55,41 @@ bool ExportCurrentFont(const std::string& FileName) {
   AppendBytes(Out, &FileHeader, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
   Out.insert(Out.end(), Block.begin(), Block.end());
-  switch (zFileIO::ReplaceFile(FileName, Out)) {
-    case zFileIO::TReplaceResult::Replaced:
-      return true;
-    case zFileIO::TReplaceResult::NotCreated:
-      WriteOpenError();
-      return false;
-    case zFileIO::TReplaceResult::NotWritten:
-      return false;
-  }
-  return false;
+  return ReplaceFontFile(FileName, Out);
 }
 
 namespace {
 
-bool AppendCompleteFonts(const std::string& FileName) {
+TAppendResult AppendCompleteFonts(const std::string& FileName) {
   TFontFile Source;
-  if (!OpenOrTell(Source, FileName, false)) return false;
+  if (!OpenOrTell(Source, FileName)) return TAppendResult::NotRead;
   TFontFile Target;
-  if (!OpenOrTell(Target, FontFileName, true)) return false;
-  // Appending a file to itself would never reach its end.
-  if (Source.IsSameFile(Target)) return false;
+  if (!OpenOrTell(Target, FontFileName)) return TAppendResult::NotRead;
+  // Appending a file to itself would take its own fonts twice.
+  if (Source.IsSameFile(Target)) return TAppendResult::NotRead;
 
   // Everything is read before anything is written.
   std::vector<uint8_t> Bytes;
   TFontScan Scan;
-  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan)) return false;
-  std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
-  if (Fonts.empty()) return false;
-
-  uint64_t OldSize = 0;
-  if (!Target.Size(OldSize)) return false;
-  if (Target.WriteAt(OldSize, Fonts)) return true;
-  Target.Truncate(OldSize);
-  return false;
+  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan)) return TAppendResult::NotRead;
+  const std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
+  if (Fonts.empty()) return TAppendResult::NotRead;
+  std::vector<uint8_t> Whole;
+  if (!ReadFontBytes(Target, Whole)) return TAppendResult::NotRead;
+  Whole.insert(Whole.end(), Fonts.begin(), Fonts.end());
+  return ReplaceFontFile(FontFileName, Whole) ? TAppendResult::Appended : TAppendResult::NotWritten;
 }
 
 }  // namespace
 
-bool AppendFontsFrom(const std::string& FileName) {
-  return WithoutMemoryFailure([&] { return AppendCompleteFonts(FileName); });
+TAppendResult AppendFontsFrom(const std::string& FileName) {
+  // Memory runs out before anything is written: the fonts were not read.
+  TAppendResult Result = TAppendResult::NotRead;
+  WithoutMemoryFailure([&] {
+    Result = AppendCompleteFonts(FileName);
+    return true;
+  });
+  return Result;
 }
 
 bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType) {

@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <new>
 
+#include "zFileIO.h"
+
 namespace zTDF {
 
 namespace {
 
-// Larger reads and writes are split; read(2) moves at most this at once anyway.
+// Larger reads are split; read(2) moves at most this at once anyway.
 constexpr std::size_t MaxChunk = 1 << 20;
 
 // What is read at a time past the size a file had when it was measured.
@@ -23,33 +25,16 @@ bool SameInode(const struct stat& A, const struct stat& B) {
   return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
-bool WriteAllAt(int Fd, uint64_t Pos, std::span<const uint8_t> Bytes) {
-  std::size_t Done = 0;
-  while (Done < Bytes.size()) {
-    std::size_t Chunk = std::min(Bytes.size() - Done, MaxChunk);
-    ssize_t N = pwrite(Fd, Bytes.data() + Done, Chunk, static_cast<off_t>(Pos + Done));
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return false;
-    Done += static_cast<std::size_t>(N);
-  }
-  return true;
-}
-
 }  // namespace
 
 TFontFile::~TFontFile() {
   if (Fd_ >= 0) close(Fd_);
 }
 
-TOpenResult TFontFile::Open(const std::string& Name, int Flags) {
+TOpenResult TFontFile::OpenRead(const std::string& Name) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for its other end.
-  int Fd = open(Name.c_str(), Flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (Fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return TOpenResult::Missing;
-    // Opening a directory for writing fails with EISDIR.
-    if (errno == EISDIR) return TOpenResult::Missing;
-    return TOpenResult::Failed;
-  }
+  int Fd = open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (Fd < 0) return errno == ENOENT || errno == ENOTDIR ? TOpenResult::Missing : TOpenResult::Failed;
   struct stat St {};
   if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
     bool Directory = S_ISDIR(St.st_mode);
@@ -60,10 +45,6 @@ TOpenResult TFontFile::Open(const std::string& Name, int Flags) {
   Fd_ = Fd;
   return TOpenResult::Opened;
 }
-
-TOpenResult TFontFile::OpenRead(const std::string& Name) { return Open(Name, O_RDONLY); }
-
-TOpenResult TFontFile::OpenReadWrite(const std::string& Name) { return Open(Name, O_RDWR); }
 
 bool TFontFile::ReadAt(uint64_t Pos, std::size_t Count, std::vector<uint8_t>& Out) const {
   Out.resize(Count);
@@ -103,21 +84,10 @@ TReadResult TFontFile::ReadAll(std::vector<uint8_t>& Out) const {
   return TReadResult::Read;
 }
 
-bool TFontFile::WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const {
-  return WriteAllAt(Fd_, Pos, Bytes);
-}
-
 bool TFontFile::Size(uint64_t& Out) const {
   struct stat St {};
   if (fstat(Fd_, &St) != 0) return false;
   Out = static_cast<uint64_t>(St.st_size);
-  return true;
-}
-
-bool TFontFile::Truncate(uint64_t Size) const {
-  while (ftruncate(Fd_, static_cast<off_t>(Size)) != 0) {
-    if (errno != EINTR) return false;
-  }
   return true;
 }
 
@@ -131,9 +101,8 @@ bool TFontFile::IsSameFile(const TFontFile& Other) const {
   return fstat(Fd_, &Mine) == 0 && fstat(Other.Fd_, &Theirs) == 0 && SameInode(Mine, Theirs);
 }
 
-bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting) {
-  TOpenResult Result = ForWriting ? File.OpenReadWrite(Name) : File.OpenRead(Name);
-  if (Result == TOpenResult::Opened) return true;
+bool OpenOrTell(TFontFile& File, const std::string& Name) {
+  if (File.OpenRead(Name) == TOpenResult::Opened) return true;
   WriteOpenError();
   return false;
 }
@@ -147,6 +116,19 @@ bool ReadFontBytes(const TFontFile& File, std::vector<uint8_t>& Bytes) {
       return false;
     case TReadResult::Failed:
       WriteOpenError();
+      return false;
+  }
+  return false;
+}
+
+bool ReplaceFontFile(const std::string& Name, std::span<const uint8_t> Bytes) {
+  switch (zFileIO::ReplaceFile(Name, Bytes)) {
+    case zFileIO::TReplaceResult::Replaced:
+      return true;
+    case zFileIO::TReplaceResult::NotCreated:
+      WriteOpenError();
+      return false;
+    case zFileIO::TReplaceResult::NotWritten:
       return false;
   }
   return false;

@@ -1,5 +1,5 @@
-// Font files on disk: opening regular files only, reading and writing at a
-// position, and a font header read from one.
+// Font files on disk: opening regular files only, reading at a position, a
+// font header read from one, and a whole file replaced.
 #pragma once
 
 #include <cstddef>
@@ -35,8 +35,6 @@ class TFontFile {
 
   // Opens Name read-only. A FIFO or a device is refused, never waited for.
   TOpenResult OpenRead(const std::string& Name);
-  // Opens the existing regular file Name for reading and writing.
-  TOpenResult OpenReadWrite(const std::string& Name);
 
   // Up to Count bytes from Pos on, fewer at the end of the file; false on a
   // read error.
@@ -46,10 +44,7 @@ class TFontFile {
   // when it grows past that while it is read); Failed on a read error or
   // when there is no memory for the bytes.
   TReadResult ReadAll(std::vector<uint8_t>& Out) const;
-  // Writes all of Bytes at Pos; false when any of it could not be written.
-  bool WriteAt(uint64_t Pos, std::span<const uint8_t> Bytes) const;
   bool Size(uint64_t& Out) const;
-  bool Truncate(uint64_t Size) const;
 
   // True when Name, or Other, is this same file (device and inode), by
   // whatever name or link it is reached.
@@ -57,7 +52,6 @@ class TFontFile {
   bool IsSameFile(const TFontFile& Other) const;
 
  private:
-  TOpenResult Open(const std::string& Name, int Flags);
 
   int Fd_ = -1;
 };
@@ -72,9 +66,13 @@ void WriteNotFontFile();
 // fails or is too large to be a font file.
 bool ReadFontBytes(const TFontFile& File, std::vector<uint8_t>& Bytes);
 
-// Opens Name, for reading and writing when ForWriting; WriteOpenError when
-// it cannot be opened.
-bool OpenOrTell(TFontFile& File, const std::string& Name, bool ForWriting);
+// Opens Name read-only; WriteOpenError when it cannot be opened.
+bool OpenOrTell(TFontFile& File, const std::string& Name);
+
+// Bytes as the whole of the font file Name, written to a new file that then
+// takes its place (zFileIO::ReplaceFile), so a failure leaves the file as it
+// was; WriteOpenError when no new file can be made there.
+bool ReplaceFontFile(const std::string& Name, std::span<const uint8_t> Bytes);
 
 // The font header at Offset of File; false when it is not there whole or
 // lacks a valid signature.

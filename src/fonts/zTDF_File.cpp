@@ -54,7 +54,7 @@ bool LoadFontFile(const std::string& FileName) {
 bool SelectFont(uint8_t Index) {
   if (Index < 1 || Index > FontCount || Index > Fonts.size()) return false;
   TFontFile File;
-  if (!OpenOrTell(File, FontFileName, false)) return false;
+  if (!OpenOrTell(File, FontFileName)) return false;
   TFontHeader Header{};
   if (!ReadValidHeader(File, Fonts[Index - 1].Offset, Header)) return false;
   CurrentHeader = Header;
@@ -65,7 +65,7 @@ bool SelectFont(uint8_t Index) {
 
 bool IsFontFile() {
   TFontFile File;
-  if (!OpenOrTell(File, FontFileName, false)) return false;
+  if (!OpenOrTell(File, FontFileName)) return false;
   std::vector<uint8_t> Bytes;
   constexpr std::size_t Checked = FileHeaderSize + sizeof FontSignature;  // 24
   if (!File.ReadAt(0, Checked, Bytes) || Bytes.size() < Checked) return false;

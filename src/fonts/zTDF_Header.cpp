@@ -1,6 +1,7 @@
 // Changing the selected font's header in the file.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "zTDF.h"
 #include "zTDF_Disk.h"
@@ -13,24 +14,31 @@ namespace {
 
 constexpr uint8_t LastFontType = 2;
 
-bool WriteHeaderAt(const TFontFile& File, int32_t Offset, const TFontHeader& Header) {
-  auto Bytes = reinterpret_cast<const uint8_t*>(&Header);
-  return File.WriteAt(static_cast<uint64_t>(Offset), {Bytes, FontHeaderSize});
+// The font file with Apply made to the header at Offset as it is in the file
+// now (it may have changed since the font was selected, and nothing else of
+// it is undone), written through a new file that takes the file's place.
+// Header is the header written. False, with the file as it was, when that
+// header is no longer valid or the file cannot be read or written.
+template <typename Change>
+bool ChangeHeaderAt(int32_t Offset, Change Apply, TFontHeader& Header) {
+  std::vector<uint8_t> Bytes;
+  {
+    TFontFile File;
+    if (!OpenOrTell(File, FontFileName) || !ReadFontBytes(File, Bytes)) return false;
+  }
+  const auto At = static_cast<std::size_t>(Offset);
+  if (!ReadFontHeader(Bytes, At, Header) || !SignatureValid(Header)) return false;
+  Apply(Header);
+  std::memcpy(Bytes.data() + At, &Header, FontHeaderSize);
+  return ReplaceFontFile(FontFileName, Bytes);
 }
 
-// The header in the file may have changed since the font was selected: the
-// change is made to the header as it is there now, so nothing else of it is
-// undone.
 template <typename Change>
 bool ChangeSelectedHeader(Change Apply) {
   int32_t Offset = 0;
   if (!SelectedFontOffset(Offset)) return false;
-  TFontFile File;
-  if (!OpenOrTell(File, FontFileName, true)) return false;
   TFontHeader Header{};
-  if (!ReadValidHeader(File, Offset, Header)) return false;
-  Apply(Header);
-  if (!WriteHeaderAt(File, Offset, Header)) return false;
+  if (!ChangeHeaderAt(Offset, Apply, Header)) return false;
   CurrentHeader = Header;
   GlyphList = BuildGlyphList();
   return true;
@@ -41,11 +49,9 @@ bool ChangeSelectedHeader(Change Apply) {
 bool SaveFontHeader() {
   int32_t Offset = 0;
   if (!SignatureValid(CurrentHeader) || !SelectedFontOffset(Offset)) return false;
-  TFontFile File;
-  if (!OpenOrTell(File, FontFileName, true)) return false;
-  // Only a font header is ever overwritten, never glyph data.
-  TFontHeader InFile{};
-  return ReadValidHeader(File, Offset, InFile) && WriteHeaderAt(File, Offset, CurrentHeader);
+  // Only a font header is ever changed, never glyph data.
+  TFontHeader Written{};
+  return ChangeHeaderAt(Offset, [](TFontHeader& H) { H = CurrentHeader; }, Written);
 }
 
 bool SetFontName(const std::string& Name) {

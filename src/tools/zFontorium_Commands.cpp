@@ -155,9 +155,15 @@ void Merge() {
   const std::string File = FontoriumOpenFile(" Select Font ", FontoriumDir, "*.tdf");
   if (File.empty() || !FontoriumInfoBox(zDialogs::ibQuestion, " Caution ", "Are you sure")) return;
   // Refused for a file without fonts and for the open file itself.
-  if (!zTDF::AppendFontsFrom(File)) {
-    ShowError(LoadError);
-    return;
+  switch (zTDF::AppendFontsFrom(File)) {
+    case zTDF::TAppendResult::Appended:
+      break;
+    case zTDF::TAppendResult::NotRead:
+      ShowError(LoadError);
+      return;
+    case zTDF::TAppendResult::NotWritten:
+      ShowError(WriteError);
+      return;
   }
   // The last font is now one of those appended.
   TakeFile(WorkFile);

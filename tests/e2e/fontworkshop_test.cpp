@@ -1,9 +1,11 @@
 // The font workshop from the editor: Alt-F, a font chosen, lettering with
 // it, and the editor's font kept when the workshop is left with Esc.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "../editor/TestFont.h"
 #include "ansi_render.h"
@@ -82,6 +84,38 @@ TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {
   const TArt Shown = RenderArt(Saved, 21);
   EXPECT_EQ(std::string{Shown[1][0].Ch} + Shown[1][1].Ch, " b") << "the glyph's row, as its second";
   EXPECT_EQ(Shown[1][0].Back, 1) << "the blank keeps the cell's colours";
+}
+
+// The editor runs as nobody in a working directory that takes no new file,
+// with font files it may write: a new name or merged fonts would have to be
+// written over the file in its place, so each is refused and the file stays.
+TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
+  ASSERT_TRUE(WriteFonts(*this));
+  for (const char* Name : {"block.tdf", "color.tdf"})
+    ASSERT_EQ(chmod((Dir() + "/" + Name).c_str(), 0666), 0) << Name;
+  const std::string Before = ReadFile("block.tdf").value_or("");
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = true});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("block.tdf"));
+
+  ASSERT_TRUE(Type("n\x19NEWNAME\r"));
+  ASSERT_TRUE(WaitFor("Error Writing File!")) << "a new name";
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(ReadFile("block.tdf").value_or(""), Before) << "a new name";
+
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(WaitFor("Select Font"));
+  ASSERT_TRUE(Key(Down));  // color.tdf
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Are you sure"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(WaitFor("Error Writing File!")) << "fonts merged in";
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(ReadFile("block.tdf").value_or(""), Before) << "fonts merged in";
+  EXPECT_EQ(Files(), (std::vector<std::string>{"block.tdf", "color.tdf"})) << "no temporary file";
 }
 
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "TestFont.h"
 #include "m_Types.h"
 #include "zANSI_Player.h"
 #include "zBlock_LayerRec.h"
 #include "zBlock_Loaders.h"
 #include "zBlock_Writers.h"
+#include "zConsole_Rig.h"
 #include "zFileIO.h"
 #include "zFontorium.h"
 #include "zIniFile.h"
@@ -67,6 +69,41 @@ TEST(Writers, ShouldNeverWriteOverAFileWhereNoNewFileCanBeMade) {
     EXPECT_EQ(ReadAll(Name), Old) << C.Writer;
     std::filesystem::remove(Name);
     EXPECT_TRUE(std::filesystem::is_empty(Dir)) << C.Writer << ": no temporary file is left";
+  }
+}
+
+// The workshop's changes to an open font file: a new name, spacing or type,
+// its header saved, fonts merged in. None changes the file where it stands.
+TEST(Writers, ShouldNeverChangeAFontFileInItsPlace) {
+  const ConsoleRig Console;  // for the font unit's notices
+  TestDir Tmp;
+  const std::string Dir = Tmp / "locked";
+  ASSERT_EQ(mkdir(Dir.c_str(), 0755), 0);
+  const std::string Other = Tmp.Write("other.tdf", TestFontFile(TestColorFont, 1, {}));
+  const struct {
+    const char* Change;
+    std::function<bool()> Make;
+  } Cases[] = {
+      {"a new name", [] { return zTDF::SetFontName("NEW"); }},
+      {"a new spacing", [] { return zTDF::SetFontSpacing(4); }},
+      {"a new type", [] { return zTDF::SetFontType(2); }},
+      {"the header saved", [] { return zTDF::SaveFontHeader(); }},
+      {"fonts merged in",
+       [&] { return zTDF::AppendFontsFrom(Other) == zTDF::TAppendResult::Appended; }},
+  };
+  const std::string Old = TestFontFile(TestBlockFont, 1, {{'a', 1, 1, "a"}});
+  for (const auto& C : Cases) {
+    const std::string Name = Dir + "/font.tdf";
+    ASSERT_TRUE(zFileIO::WriteFileReplacing(Name, Old)) << C.Change;
+    ASSERT_EQ(chmod(Name.c_str(), 0666), 0) << C.Change;
+    const int Code = RunInChild([&] {
+      if (!DropToNobody() || !zTDF::LoadFontFile(Name)) return 99;
+      return C.Make() ? 1 : 0;
+    });
+    EXPECT_EQ(Code, 0) << C.Change << ": the change is refused";
+    EXPECT_EQ(ReadAll(Name), Old) << C.Change;
+    std::filesystem::remove(Name);
+    EXPECT_TRUE(std::filesystem::is_empty(Dir)) << C.Change << ": no temporary file is left";
   }
 }
 

@@ -127,7 +127,7 @@ class FontAppend : public FontFileTest {
 TEST_F(FontAppend, ShouldAppendTheFontsOfAnotherFile) {
   std::vector<Font> Two = {Named("X", Color), Named("Y")};
   std::string Other = Write("other.tdf", FileBytes(Two));
-  ASSERT_TRUE(AppendFontsFrom(Other));
+  ASSERT_EQ(AppendFontsFrom(Other), TAppendResult::Appended);
   EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Two[0]), FontBytes(Two[1])}));
   ASSERT_TRUE(LoadFontFile(Path("target.tdf")));
   EXPECT_EQ(FontCount, 3);
@@ -141,7 +141,7 @@ TEST_F(FontAppend, ShouldAppendOnlyValidCompleteFonts) {
   Font Cut = Named("CUT");
   Cut.BlockSize = 2000;  // past the end of the file
   Bytes Source = Concat({FileHead(), FontBytes(NoSig), FontBytes(Named("GOOD")), FontBytes(Cut)});
-  ASSERT_TRUE(AppendFontsFrom(Write("mixed.tdf", Source)));
+  ASSERT_EQ(AppendFontsFrom(Write("mixed.tdf", Source)), TAppendResult::Appended);
   EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Named("GOOD"))}));
 }
 
@@ -158,12 +158,12 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
       {"empty", {}},
   };
   for (const auto& [What, Content] : Cases) {
-    EXPECT_FALSE(AppendFontsFrom(Write("source.tdf", Content))) << What;
+    EXPECT_EQ(AppendFontsFrom(Write("source.tdf", Content)), TAppendResult::NotRead) << What;
     EXPECT_EQ(Read("target.tdf"), Target_) << What;
   }
   Sent();
-  EXPECT_FALSE(AppendFontsFrom(Path("missing.tdf")));
-  EXPECT_FALSE(AppendFontsFrom(Path("")));
+  EXPECT_EQ(AppendFontsFrom(Path("missing.tdf")), TAppendResult::NotRead);
+  EXPECT_EQ(AppendFontsFrom(Path("")), TAppendResult::NotRead);
   EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
   EXPECT_EQ(Read("target.tdf"), Target_);
 }
@@ -171,7 +171,8 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
 TEST_F(FontAppend, ShouldRefuseAFileTooLargeToBeAFontFileUnread) {
   for (const uint64_t Size : {MaxFontFileSize + 1, uint64_t{1} << 41}) {
     Sent();
-    EXPECT_FALSE(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size))) << Size;
+    EXPECT_EQ(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size)), TAppendResult::NotRead)
+        << Size;
     EXPECT_EQ(Sent(), "Not A TheDraw Font File!\r\n") << Size;
     EXPECT_EQ(Read("target.tdf"), Target_) << Size;
   }
@@ -183,7 +184,7 @@ TEST_F(FontAppend, ShouldRefuseTheOpenFileByAnyName) {
   const std::string Names[] = {Path("target.tdf"), Path("./target.tdf"), Path("hard.tdf"),
                                Path("soft.tdf")};
   for (const std::string& Name : Names) {
-    EXPECT_FALSE(AppendFontsFrom(Name)) << Name;
+    EXPECT_EQ(AppendFontsFrom(Name), TAppendResult::NotRead) << Name;
     EXPECT_EQ(Read("target.tdf"), Target_) << Name;
   }
 }
@@ -193,15 +194,17 @@ TEST_F(FontAppend, ShouldLeaveTheTargetAsItWasWhenAWriteFails) {
   Big.Tail = Bytes(3000, 'x');
   std::string Other = Write("big.tdf", FileBytes({Big}));
   rlim_t Limit = static_cast<rlim_t>(Target_.size() + 1000);
-  EXPECT_FALSE(WithFileSizeLimit(Limit, [&] { return AppendFontsFrom(Other); }));
+  EXPECT_TRUE(WithFileSizeLimit(
+      Limit, [&] { return AppendFontsFrom(Other) == TAppendResult::NotWritten; }));
   EXPECT_EQ(Read("target.tdf"), Target_);
+  EXPECT_EQ(Listing(), "big.tdf target.tdf") << "no temporary file is left";
 }
 
 TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
   std::string Other = Write("other.tdf", FileBytes({Named("X")}));
   std::filesystem::remove(Path("target.tdf"));
   Sent();
-  EXPECT_FALSE(AppendFontsFrom(Other));
+  EXPECT_EQ(AppendFontsFrom(Other), TAppendResult::NotRead);
   EXPECT_EQ(Sent(), "Error Opening File!\r\n");
   EXPECT_EQ(Listing(), "other.tdf");
 }

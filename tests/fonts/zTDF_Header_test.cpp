@@ -148,6 +148,24 @@ TEST_F(FontHeaderChange, ShouldRefuseAHeaderThatIsNoLongerThere) {
   }
 }
 
+// A full disk: the file is written anew, never in its place, so a write
+// that fails leaves it whole.
+TEST_F(FontHeaderChange, ShouldLeaveTheFileAsItWasWhenAWriteFails) {
+  const Bytes Before = Read("two.tdf");
+  const auto Limit = static_cast<rlim_t>(Before.size() - 1);
+  const std::pair<const char*, std::function<bool()>> Writers[] = {
+      {"name", [] { return SetFontName("NEW"); }},
+      {"spacing", [] { return SetFontSpacing(5); }},
+      {"type", [] { return SetFontType(0); }},
+      {"header", [] { return SaveFontHeader(); }},
+  };
+  for (const auto& [What, Set] : Writers) {
+    EXPECT_FALSE(WithFileSizeLimit(Limit, Set)) << What;
+    EXPECT_EQ(Read("two.tdf"), Before) << What;
+    EXPECT_EQ(Listing(), "two.tdf") << What << ": no temporary file is left";
+  }
+}
+
 TEST_F(FontHeaderChange, ShouldFailWhenTheFileHasGone) {
   std::filesystem::remove(File_);
   std::filesystem::create_directory(File_);  // a directory in its place

@@ -92,9 +92,11 @@ TEST_F(FontMemory, ShouldFailAnAppendThatRunsOutOfMemoryAndLeaveTheFile) {
   const std::string Other = Write("other.tdf", FileBytes(Two));
   long Allowed = 0;
   bool Appended = false;
-  for (; RunsOutOfMemory(Allowed, Appended, [&] { return AppendFontsFrom(Other); }); ++Allowed) {
+  const auto AppendAll = [&] { return AppendFontsFrom(Other) == TAppendResult::Appended; };
+  for (; RunsOutOfMemory(Allowed, Appended, AppendAll); ++Allowed) {
     EXPECT_FALSE(Appended) << Allowed << " allocations granted";
     ASSERT_EQ(Read("target.tdf"), Target) << Allowed << " allocations granted";
+    ASSERT_EQ(Listing(), "other.tdf target.tdf") << Allowed << " allocations granted";
   }
   EXPECT_GT(Allowed, 0);
   EXPECT_TRUE(Appended);
