@@ -448,28 +448,44 @@ TEST_F(FileCommands, ShouldNeverWriteOverTheOldFileWhereNoNewFileCanBeMade) {
 }
 
 // Each writer's browser gives a typed name without an extension the one of
-// its format, so that the file opens again.
+// its format, so that the file opens again; a name with one keeps it.
 TEST_F(FileCommands, ShouldGiveATypedNameWithoutAnExtensionThatOfItsFormat) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Type("picture"));
+  enum TCommand { SaveFile, SaveLayer, Export };
+  const std::string Ansi = "\r";
+  const std::string Mystic = "\x1B[B\r";
+  const std::string Text = "\x1B[B\x1B[B\r";
   const struct {
     const char* Format;
-    std::string Before;  // the keys up to the browser
+    TCommand Command;
+    std::string Choice;  // the format chosen before the browser
     std::string Name;
     std::string After;  // the preparation asked after the browser
     std::string Written;
   } Cases[] = {
-      {"QLX", "", "noext", "", "noext.qlx"},
-      {"QLX, a name with an extension", "", "keep.txt", "", "keep.txt"},
-      {"QLX, a name ending in a dot", "", "dot.", "", "dot.qlx"},
-      {"ANSI", "\r", "layer", "\r", "layer.ans"},
-      {"Mystic", "\x1B[B\r", "layer", "\r", "layer.mys"},
-      {"Text", "\x1B[B\x1B[B\r", "layer", "", "layer.asc"},
+      {"QLX", SaveFile, "", "noext", "", "noext.qlx"},
+      {"QLX, a name with an extension", SaveFile, "", "keep.txt", "", "keep.txt"},
+      {"QLX, a name ending in a dot", SaveFile, "", "dot.", "", "dot.qlx"},
+      {"ANSI", SaveLayer, Ansi, "layer", "\r", "layer.ans"},
+      {"Mystic", SaveLayer, Mystic, "layer", "\r", "layer.mys"},
+      {"Text", SaveLayer, Text, "layer", "", "layer.asc"},
+      {"ANSI, a name with its extension", SaveLayer, Ansi, "own.ans", "\r", "own.ans"},
+      {"Mystic, a name with another", SaveLayer, Mystic, "own.txt", "\r", "own.txt"},
+      {"Text, a name with its extension", SaveLayer, Text, "own.asc", "", "own.asc"},
+      {"export, ANSI", Export, Ansi, "export", "\r", "export.ans"},
+      {"export, Mystic", Export, Mystic, "export", "\r", "export.mys"},
+      {"export, Text", Export, Text, "export", "", "export.asc"},
+      {"export, ANSI, a name with its extension", Export, Ansi, "whole.ans", "\r", "whole.ans"},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Format);
-    const bool Qlx = C.Before.empty();
-    ASSERT_TRUE(Qlx ? FileMenu('s') : Alt('s') && Type(C.Before));
+    if (C.Command == SaveFile) {
+      ASSERT_TRUE(FileMenu('s'));
+    } else {
+      ASSERT_TRUE(C.Command == SaveLayer ? Alt('s') : FileMenu('e'));
+      ASSERT_TRUE(Type(C.Choice));
+    }
     ASSERT_TRUE(TypeSaveName(C.Name));
     if (!C.After.empty()) {
       ASSERT_TRUE(Type(C.After));
