@@ -101,10 +101,15 @@ TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
   ASSERT_TRUE(Key(Enter));
   ASSERT_TRUE(WaitFor("block.tdf"));
 
+  const auto ExpectRefused = [&](const char* Change) {
+    ASSERT_TRUE(WaitFor("Error Writing File!")) << Change;
+    ASSERT_TRUE(Key(Enter));
+    EXPECT_EQ(ReadFile("block.tdf").value_or(""), Before) << Change;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"block.tdf", "color.tdf"})) << Change;
+  };
+
   ASSERT_TRUE(Type("n\x19NEWNAME\r"));
-  ASSERT_TRUE(WaitFor("Error Writing File!")) << "a new name";
-  ASSERT_TRUE(Key(Enter));
-  EXPECT_EQ(ReadFile("block.tdf").value_or(""), Before) << "a new name";
+  ExpectRefused("a new name");
 
   ASSERT_TRUE(Type("m"));
   ASSERT_TRUE(WaitFor("Select Font"));
@@ -112,10 +117,7 @@ TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
   ASSERT_TRUE(Key(Enter));
   ASSERT_TRUE(WaitFor("Are you sure"));
   ASSERT_TRUE(Type("y"));
-  ASSERT_TRUE(WaitFor("Error Writing File!")) << "fonts merged in";
-  ASSERT_TRUE(Key(Enter));
-  EXPECT_EQ(ReadFile("block.tdf").value_or(""), Before) << "fonts merged in";
-  EXPECT_EQ(Files(), (std::vector<std::string>{"block.tdf", "color.tdf"})) << "no temporary file";
+  ExpectRefused("fonts merged in");
 }
 
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {

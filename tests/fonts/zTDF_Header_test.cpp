@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "FontFixtures.h"
 #include "FontTestFiles.h"
@@ -13,6 +15,14 @@ using FontTestFiles::Hex;
 using FontTestFiles::StateText;
 
 namespace {
+
+// Each way of writing the selected font's header to its file.
+const std::pair<const char*, std::function<bool()>> HeaderWriters[] = {
+    {"name", [] { return SetFontName("NEW"); }},
+    {"spacing", [] { return SetFontSpacing(5); }},
+    {"type", [] { return SetFontType(0); }},
+    {"header", [] { return SaveFontHeader(); }},
+};
 
 // A file of two fonts with the second one selected.
 class FontHeaderChange : public FontFileTest {
@@ -135,13 +145,7 @@ TEST_F(FontHeaderChange, ShouldRefuseAHeaderThatIsNoLongerThere) {
   File.insert(File.begin() + static_cast<std::ptrdiff_t>(Second_), 5, 0);
   Write("two.tdf", File);
   const std::string State = StateText();
-  const std::pair<const char*, std::function<bool()>> Writers[] = {
-      {"name", [] { return SetFontName("NEW"); }},
-      {"spacing", [] { return SetFontSpacing(5); }},
-      {"type", [] { return SetFontType(0); }},
-      {"header", [] { return SaveFontHeader(); }},
-  };
-  for (const auto& [What, Set] : Writers) {
+  for (const auto& [What, Set] : HeaderWriters) {
     EXPECT_FALSE(Set()) << What;
     EXPECT_EQ(Read("two.tdf"), File) << What;
     EXPECT_EQ(StateText(), State) << What;
@@ -153,13 +157,7 @@ TEST_F(FontHeaderChange, ShouldRefuseAHeaderThatIsNoLongerThere) {
 TEST_F(FontHeaderChange, ShouldLeaveTheFileAsItWasWhenAWriteFails) {
   const Bytes Before = Read("two.tdf");
   const auto Limit = static_cast<rlim_t>(Before.size() - 1);
-  const std::pair<const char*, std::function<bool()>> Writers[] = {
-      {"name", [] { return SetFontName("NEW"); }},
-      {"spacing", [] { return SetFontSpacing(5); }},
-      {"type", [] { return SetFontType(0); }},
-      {"header", [] { return SaveFontHeader(); }},
-  };
-  for (const auto& [What, Set] : Writers) {
+  for (const auto& [What, Set] : HeaderWriters) {
     EXPECT_FALSE(WithFileSizeLimit(Limit, Set)) << What;
     EXPECT_EQ(Read("two.tdf"), Before) << What;
     EXPECT_EQ(Listing(), "two.tdf") << What << ": no temporary file is left";
