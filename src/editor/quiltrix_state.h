@@ -39,7 +39,7 @@ struct TSettings {
   uint8_t CharSet = 1;
   std::string Path;      // working directory: undo files, start of the file dialogs
   bool PgKeys = false;   // PgUp and PgDn step through the layers
-  char TransChar = ' ';  // a cell holding either is transparent to a merge
+  char TransChar = ' ';  // a cell holding both is transparent to a merge
   uint8_t TransAttr = 7;
   std::string TabRuler;  // at most 80, upper case; an "X" at position c is a tab stop at column c
 };

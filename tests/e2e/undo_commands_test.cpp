@@ -46,6 +46,12 @@ TEST_F(UndoCommands, ShouldBringTheDocumentBackAsItWasBeforeEachLayerCommand) {
       {"Layer > Rename Layer", 'l', "x\x19Renamed\r", false},
       {"Layer > Open Layer", 'l', "o" + OpenName("other.ans"), false},
       {"Screen > Insert Line", 's', "i", false},
+      {"Screen > Delete Line", 's', "d", false},
+      {"Screen > Insert Col.", 's', "n", false},
+      {"Screen > Delete Col.", 's', "e", false},
+      {"Screen > Move Left", 's', "l", false},
+      {"Screen > Move Right", 's', "r", false},
+      {"Screen > Move Up", 's', "p", false},
       {"Screen > Move Down", 's', "w", false},
       {"Tools > Global, Fill With Current Color", 't', "g" + Down3 + "\r", false},
   };
