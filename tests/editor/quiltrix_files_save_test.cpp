@@ -151,6 +151,56 @@ TEST_F(SaveTest, ShouldExportAnOpenedPictureWithItsOwnLinesAndNoMore) {
   }
 }
 
+// Pictures without blink (never written), text past column 80 or pipe
+// codes come back from an export cell for cell and line for line, and an
+// export opened and exported again gives the same bytes.
+TEST_F(SaveTest, ShouldExportAnOpenedPictureAsItCame) {
+  std::string Controls;  // every byte below 32 that the reader stores, and 127
+  for (int C = 1; C < 32; ++C)
+    if (C != 9 && C != 10 && C != 12 && C != 13 && C != 26 && C != 27) Controls += static_cast<char>(C);
+  Controls += '\x7F';
+  const std::string Record = RecordBytes(MakeSauce("Round trip"));
+  const struct {
+    const char* Why;
+    std::string Art;
+    const char* Answer = "";
+  } Cases[] = {
+      {"cursor moves, tabs and a saved position",
+       "\x1B[3;10Hmiddle\x1B[2Aup\x1B[10Dback\tT\x1B[s\x1B[5;1Hfive\x1B[uU"},
+      {"colours, bright, reverse and erasing to the line end",
+       "\x1B[1;33;44mbright\x1B[K\r\n\x1B[0;7mreverse\x1B[0;1;30m dark\x1B[0m plain\x1B[0;32;41m"},
+      {"a full row without a line end, one with a line end", std::string(80, '\xDB') +
+                                                                std::string(80, '\xB1') + "\r\nafter"},
+      {"control glyphs and pipes that are text",
+       Controls + "\xFF|__| |x ||y\r\n\x1B[1;35mAB|\r\n|1\r\n\x1B[0;36m|\x1B[1;36m|"},
+      {"an empty cell in colour on a line of its own", std::string("top\r\n\x1B[44m\0\0\0", 13)},
+      {"line ends after the last line, then a SAUCE record", "one\r\ntwo\r\n\r\n\r\n\x1A" + Record},
+      {"a line reached by a cursor move only", "\x1B[20;5Hlow"},
+      {"line feeds alone and a carriage return over text", "first\nsecond\rS\n\n\x1B[36mfour"},
+      {"thirty lines over two layers", "\x1B[2J" + NumberedLines(30) + "\x1B[0m", "y"},
+  };
+  // Name opened (its layers spread on Answer "y") and exported with no edits.
+  const auto OpenedAndExported = [this](const std::string& Name, const std::string& Answer) {
+    MenuScreen Keys;
+    Keys.Press(Answer + Pick(1));  // no preparation
+    if (LoadAnsiFile(Path(Name), SauceRec) != TLoadResult::Loaded) return std::string("<not loaded>");
+    if (!ExportLayersAnsi(Path("out.ans")) || Keys.RanOutOfKeys()) return std::string("<not exported>");
+    return Read("out.ans");
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Why);
+    Put("art.ans", C.Art);
+    const std::string Export = OpenedAndExported("art.ans", C.Answer);
+    const auto Original = Interpret(C.Art);
+    const auto Exported = Interpret(Export);
+    EXPECT_EQ(Exported->Lines, Original->Lines);
+    EXPECT_EQ(FirstDifferentCell(*Original, *Exported, Original->Lines), "");
+
+    Put("again.ans", Export);
+    EXPECT_TRUE(OpenedAndExported("again.ans", C.Answer) == Export) << "the same bytes again";
+  }
+}
+
 TEST_F(SaveTest, ShouldStillExportEveryRowThatHoldsACharacterOrAColour) {
   const struct {
     const char* Why;
