@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "quiltrix_ansiloader.h"
@@ -49,7 +50,9 @@ std::unique_ptr<TMsgBaseAnsi> NewInterpreter() { return std::make_unique<TMsgBas
 
 int32_t LayerPairCount(int64_t FileSize, bool HasSauceTail) {
   const int64_t LayerPart = FileSize - (HasSauceTail ? int64_t{zANSI::SauceRecordSize} : 0);
-  return LayerPart <= 0 ? 0 : static_cast<int32_t>(LayerPart / LayerPairSize);
+  if (LayerPart <= 0) return 0;
+  const int64_t Pairs = LayerPart / LayerPairSize;
+  return static_cast<int32_t>(std::min<int64_t>(Pairs, std::numeric_limits<int32_t>::max()));
 }
 
 void AppendLayerPair(std::string& Out, const TLayerRec& Layer, const TConsoleImageRec& Image) {

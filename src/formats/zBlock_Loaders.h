@@ -22,7 +22,8 @@ constexpr int32_t LayerPairSize = sizeof(TLayerRec) + sizeof(m_Types::TConsoleIm
 static_assert(LayerPairSize == 8135);  // 128 + 8007
 
 // The whole pairs in a QLX file of FileSize bytes, with or without the
-// SAUCE tail; a pair cut short at the end is no layer.
+// SAUCE tail; a pair cut short at the end is no layer. A file of more
+// pairs than a LongInt holds counts as that many.
 int32_t LayerPairCount(int64_t FileSize, bool HasSauceTail);
 
 // Appends one pair as it is stored.

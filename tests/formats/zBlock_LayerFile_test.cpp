@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "TestFiles.h"
@@ -90,6 +91,9 @@ TEST(LayerFile, ShouldCountThePairsOfADocument) {
   EXPECT_EQ(LayerPairCount(2 * 8135 + 100, false), 2);
   EXPECT_EQ(LayerPairCount(100, true), 0);
   EXPECT_EQ(LayerPairCount(0, false), 0);
+  // A sparse file of 16 TiB holds more pairs than a LongInt counts.
+  EXPECT_EQ(LayerPairCount(int64_t{1} << 44, true), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(LayerPairCount(std::numeric_limits<int64_t>::max(), false), std::numeric_limits<int32_t>::max());
 
   TConsoleImageRec Image = Empty();
   TLayerRec Layer{};
