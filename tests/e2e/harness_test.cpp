@@ -234,6 +234,19 @@ TEST_F(Harness, ShouldReportTheExitCodeOfAProgramThatEnds) {
   EXPECT_TRUE(Screen().Contains("Leaving"));
 }
 
+TEST_F(Harness, ShouldTypeIntoAPipeAndEndItWhileTheTerminalStays) {
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = false, .JobControl = false,
+             .KeysThroughPipe = true});
+  ASSERT_TRUE(StartFake());
+  ASSERT_TRUE(WaitFor("Ready"));
+  ASSERT_TRUE(Type("a"));
+  EXPECT_EQ(Screen().Rows(6, 6), "Keys: 61") << Screen().Text();
+  ASSERT_TRUE(EndInput());
+  EXPECT_EQ(WaitForExit(), 1) << "the fake ends on the end of its input";
+  EXPECT_TRUE(TerminalSettings().has_value()) << "the terminal is still open";
+  EXPECT_TRUE(Screen().Contains("Ready"));
+}
+
 TEST_F(Harness, ShouldHangUpTheProgramOnClose) {
   ASSERT_TRUE(StartFake());
   ASSERT_TRUE(WaitFor("Ready"));

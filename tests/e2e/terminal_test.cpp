@@ -70,7 +70,7 @@ TEST_F(TheTerminal, ShouldShowEveryCellInPaletteColoursNeverInTheTerminalsOwn) {
   EXPECT_EQ(CellsLeftToTheTerminal(S), "") << S.Text();
 }
 
-enum class TWayOut { Exit, Signal };
+enum class TWayOut { Exit, EndOfInput, Signal };
 
 struct TWayOutCase {
   const char* Name;
@@ -84,6 +84,7 @@ struct TWayOutCase {
 TEST_F(TheTerminal, ShouldLeaveTheTerminalAsItWasOnEveryWayOut) {
   const TWayOutCase Cases[] = {
       {"Exit", TWayOut::Exit, 0, false, true, 0},
+      {"end of input", TWayOut::EndOfInput, 0, true, true, 1},
       {"SIGHUP", TWayOut::Signal, SIGHUP, true, true, 1},
       {"SIGTERM", TWayOut::Signal, SIGTERM, true, false, 1},
       {"SIGTERM without unsaved work", TWayOut::Signal, SIGTERM, false, false, 1},
@@ -93,6 +94,10 @@ TEST_F(TheTerminal, ShouldLeaveTheTerminalAsItWasOnEveryWayOut) {
   for (const TWayOutCase& C : Cases) {
     SCOPED_TRACE(C.Name);
     TPtySession Run;
+    // The keys go through a pipe, so that the input can end while the terminal stays.
+    if (C.Way == TWayOut::EndOfInput)
+      Run.SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = false, .JobControl = false,
+                     .KeysThroughPipe = true});
     Run.ShowBeforeStart(ShellScreen + "\r\n");
     ASSERT_TRUE(Run.StartProgram(QuiltrixBinary()));
     ASSERT_TRUE(Run.WaitFor("Ins:"));
@@ -112,6 +117,8 @@ TEST_F(TheTerminal, ShouldLeaveTheTerminalAsItWasOnEveryWayOut) {
       ASSERT_TRUE(Run.WaitFor("Are you sure?"));
       ASSERT_TRUE(Run.Key(Left));
       ASSERT_TRUE(Run.Key(Enter));
+    } else if (C.Way == TWayOut::EndOfInput) {
+      ASSERT_TRUE(Run.EndInput());
     } else {
       ASSERT_TRUE(Run.Signal(C.Sig));
     }

@@ -126,6 +126,7 @@ TPtySession::TPtySession()
 TPtySession::~TPtySession() {
   Kill();
   if (Master >= 0) close(Master);
+  if (KeysPipe >= 0) close(KeysPipe);
   if (!WorkDir.empty()) {
     std::error_code Ignored;
     std::filesystem::remove_all(WorkDir, Ignored);
@@ -174,12 +175,25 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
   if (AsNobody && chmod(WorkDir.c_str(), 0755) != 0) {
     return Fail(Where, "cannot open the working directory to nobody");
   }
+  if (Launch.KeysThroughPipe && Launch.JobControl) {
+    return Fail(Where, "a job reads its keys from the terminal");
+  }
   std::vector<char*> Argv = PointersOf(ArgStrings);
   std::vector<char*> Envp = PointersOf(EnvStrings);
 
   // The child waits on Go until the settings before its start are read.
   int Go[2];
   if (pipe2(Go, O_CLOEXEC) != 0) return Fail(Where, "pipe2 failed");
+  int Keys[2] = {-1, -1};
+  if (Launch.KeysThroughPipe) {
+    if (pipe2(Keys, O_CLOEXEC) != 0) {
+      close(Go[0]);
+      close(Go[1]);
+      return Fail(Where, "pipe2 failed");
+    }
+    // A write after the program has ended must fail, not end the test.
+    signal(SIGPIPE, SIG_IGN);
+  }
   winsize Size{};
   Size.ws_row = static_cast<unsigned short>(Rows);
   Size.ws_col = static_cast<unsigned short>(Cols);
@@ -190,6 +204,7 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     char Byte;
     while (read(Go[0], &Byte, 1) < 0 && errno == EINTR) {
     }
+    if (Keys[0] >= 0 && dup2(Keys[0], STDIN_FILENO) < 0) _exit(127);
     const bool Dropped =
         !AsNobody || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
     if (Dropped && Launch.JobControl)
@@ -200,6 +215,9 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     _exit(127);
   }
   close(Go[0]);
+  if (Keys[0] >= 0) close(Keys[0]);
+  KeysPipe = Keys[1];
+  if (KeysPipe >= 0) fcntl(KeysPipe, F_SETFL, fcntl(KeysPipe, F_GETFL) | O_NONBLOCK);
   if (Pid < 0) {
     close(Go[1]);
     Master = -1;
@@ -351,9 +369,17 @@ int TPtySession::Close(TWhere Where) {
   return WaitForExit(Where);
 }
 
+bool TPtySession::EndInput(TWhere Where) {
+  if (KeysPipe < 0) return Fail(Where, "the keys go through no pipe");
+  close(KeysPipe);
+  KeysPipe = -1;
+  InputEnded = true;
+  return true;
+}
+
 void TPtySession::Answer(std::string_view Reply) {
   // The terminal's answer to a query arrives as input, like typed keys.
-  if (Master >= 0 && write(Master, Reply.data(), Reply.size()) < 0) return;
+  if (!InputEnded && KeysInput() >= 0 && write(KeysInput(), Reply.data(), Reply.size()) < 0) return;
 }
 
 TPtySession::TPump TPtySession::PumpFor(milliseconds Limit) {
@@ -392,9 +418,10 @@ bool TPtySession::WaitForOutput(TWhere Where) {
 bool TPtySession::WriteAll(std::string_view Bytes, TWhere Where) {
   if (Broken) return false;
   if (Master < 0 || OutputEnded) return Fail(Where, "the program's terminal is closed");
+  if (InputEnded) return Fail(Where, "the program's input has ended");
   auto Deadline = TClock::now() + Timeout;
   while (!Bytes.empty()) {
-    ssize_t Put = write(Master, Bytes.data(), Bytes.size());
+    ssize_t Put = write(KeysInput(), Bytes.data(), Bytes.size());
     if (Put > 0) {
       Bytes.remove_prefix(static_cast<std::size_t>(Put));
     } else if (Put < 0 && (errno == EAGAIN || errno == EINTR)) {

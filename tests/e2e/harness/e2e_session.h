@@ -63,6 +63,10 @@ class TPtySession {
     // As a shell's job: in a process group of its own that a parent in its
     // session waits for, so that SIGTSTP really stops it.
     bool JobControl = false;
+    // Standard input is a pipe instead of the terminal: what is typed (and
+    // what the terminal answers) goes into the pipe, and EndInput closes
+    // it, so the input can end while the terminal stays. Not with JobControl.
+    bool KeysThroughPipe = false;
   };
   void SetLaunch(TLaunch Settings) { Launch = std::move(Settings); }
 
@@ -118,6 +122,9 @@ class TPtySession {
   int WaitForExit(TWhere Where = TWhere::current());
   // Closes the terminal (the program gets SIGHUP) and waits for it to end.
   int Close(TWhere Where = TWhere::current());
+  // Closes the pipe of TLaunch::KeysThroughPipe: the program reads the end
+  // of its input, and the terminal stays open.
+  bool EndInput(TWhere Where = TWhere::current());
 
   // The time-out of every wait; the default suits a loaded machine.
   void SetTimeout(std::chrono::milliseconds Limit) { Timeout = Limit; }
@@ -128,6 +135,8 @@ class TPtySession {
   enum class TPump { Data, Nothing, Ended };
 
   void Answer(std::string_view Reply);
+  // Where typed keys and the terminal's answers go.
+  int KeysInput() const { return KeysPipe >= 0 ? KeysPipe : Master; }
   TPump PumpFor(std::chrono::milliseconds Limit);
   bool WaitForOutput(TWhere Where);
   bool WriteAll(std::string_view Bytes, TWhere Where);
@@ -139,6 +148,8 @@ class TPtySession {
   TLaunch Launch;
   TVirtualTerminal Terminal;
   int Master = -1;
+  int KeysPipe = -1;  // the pipe's end the keys go into, with KeysThroughPipe
+  bool InputEnded = false;
   pid_t Pid = -1;      // what was started: the program, or the parent of its job
   pid_t Program = -1;  // the program itself
   std::string Written;
