@@ -89,7 +89,7 @@ TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
   for (const std::string& Name : Names) {
     Sent();
     EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
-    EXPECT_EQ(Sent(), "Error Opening File!\r\n") << Name;
+    EXPECT_EQ(Sent(), "Error Opening File!") << Name;
   }
   EXPECT_EQ(Listing(), "dir one.tdf");
   EXPECT_TRUE(std::filesystem::is_empty(Path("dir")));
@@ -100,7 +100,7 @@ TEST_F(FontExport, ShouldTellWhenTheFontFileCannotBeOpened) {
   std::filesystem::remove(Path("one.tdf"));
   Sent();
   EXPECT_FALSE(ExportCurrentFont(Path("copy.tdf")));
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
   Sent();
   EXPECT_FALSE(AppendFontsFrom(Path("missing.tdf")));
   EXPECT_FALSE(AppendFontsFrom(Path("")));
-  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!Error Opening File!");
   EXPECT_EQ(Read("target.tdf"), Target_);
 }
 
@@ -172,7 +172,7 @@ TEST_F(FontAppend, ShouldRefuseAFileTooLargeToBeAFontFileUnread) {
   for (const uint64_t Size : {MaxFontFileSize + 1, uint64_t{1} << 41}) {
     Sent();
     EXPECT_FALSE(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size))) << Size;
-    EXPECT_EQ(Sent(), "Not A TheDraw Font File!\r\n") << Size;
+    EXPECT_EQ(Sent(), "Not A TheDraw Font File!") << Size;
     EXPECT_EQ(Read("target.tdf"), Target_) << Size;
   }
 }
@@ -202,7 +202,7 @@ TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
   std::filesystem::remove(Path("target.tdf"));
   Sent();
   EXPECT_FALSE(AppendFontsFrom(Other));
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "other.tdf");
 }
 
