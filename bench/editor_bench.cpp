@@ -117,11 +117,18 @@ class TPipedEditor {
   std::string Dir;
 };
 
+// Letters typed along a row, one after the other, as an artist types them.
 void BM_TypedCharacter(benchmark::State& State) {
   TPipedEditor Editor;
-  zConsole::GotoXY(80, 12);  // typing there leaves the cursor where it is
   std::size_t Bytes = 0;
-  for (auto _ : State) Bytes += Editor.Run("a");
+  uint8_t Column = 1;
+  char Letter = 'a';
+  for (auto _ : State) {
+    if (Column == 1) zConsole::GotoXY(1, 12);
+    Bytes += Editor.Run(std::string(1, Letter));
+    Column = Column == 79 ? 1 : Column + 1;
+    if (Column == 1) Letter = Letter == 'z' ? 'a' : Letter + 1;
+  }
   benchmark::DoNotOptimize(Bytes);
   State.counters["bytes_out"] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
 }
