@@ -117,6 +117,11 @@ class TPipedEditor {
   std::string Dir;
 };
 
+// Bytes sent, as the average for one key.
+void ReportPerKey(benchmark::State& State, const char* Name, std::size_t Bytes) {
+  State.counters[Name] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
+}
+
 // Letters typed along a row, one after the other, as an artist types them.
 void BM_TypedCharacter(benchmark::State& State) {
   TPipedEditor Editor;
@@ -130,7 +135,7 @@ void BM_TypedCharacter(benchmark::State& State) {
     if (Column == 1) Letter = Letter == 'z' ? 'a' : Letter + 1;
   }
   benchmark::DoNotOptimize(Bytes);
-  State.counters["bytes_out"] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
+  ReportPerKey(State, "bytes_out", Bytes);
 }
 BENCHMARK(BM_TypedCharacter);
 
@@ -144,7 +149,7 @@ void BM_ArrowKey(benchmark::State& State) {
     Right = !Right;
   }
   benchmark::DoNotOptimize(Bytes);
-  State.counters["bytes_out"] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
+  ReportPerKey(State, "bytes_out", Bytes);
 }
 BENCHMARK(BM_ArrowKey);
 
@@ -161,7 +166,7 @@ void BM_InsertModeCharacter(benchmark::State& State) {
     A = !A;
   }
   benchmark::DoNotOptimize(Bytes);
-  State.counters["bytes_out"] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
+  ReportPerKey(State, "bytes_out", Bytes);
 }
 BENCHMARK(BM_InsertModeCharacter);
 
@@ -176,8 +181,8 @@ void BM_MenuBarOpenAndClose(benchmark::State& State) {
     Opening += Open;
     Closing += Close;
   }
-  State.counters["open_bytes_out"] = benchmark::Counter(static_cast<double>(Opening), benchmark::Counter::kAvgIterations);
-  State.counters["close_bytes_out"] = benchmark::Counter(static_cast<double>(Closing), benchmark::Counter::kAvgIterations);
+  ReportPerKey(State, "open_bytes_out", Opening);
+  ReportPerKey(State, "close_bytes_out", Closing);
 }
 BENCHMARK(BM_MenuBarOpenAndClose)->Unit(benchmark::kMillisecond);
 
@@ -193,7 +198,7 @@ void BM_LayerSwitch(benchmark::State& State) {
   std::size_t Bytes = 0;
   for (auto _ : State) Bytes += Editor.Run("\x1B[5~");
   benchmark::DoNotOptimize(Bytes);
-  State.counters["bytes_out"] = benchmark::Counter(static_cast<double>(Bytes), benchmark::Counter::kAvgIterations);
+  ReportPerKey(State, "bytes_out", Bytes);
 }
 BENCHMARK(BM_LayerSwitch);
 
