@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -127,6 +128,10 @@ void TInputLinux::SetSuspendHandlers(std::function<void()> HandBack, std::functi
 
 void TInputLinux::SetResizeHandler(std::function<bool()> Handler) {
   ResizeHandler = std::move(Handler);
+}
+
+void TInputLinux::SetBeforeWaitHandler(std::function<void()> Handler) {
+  BeforeWait = std::move(Handler);
 }
 
 void TInputLinux::RequestResizeCheck() { ResizeDue = true; }
@@ -296,6 +301,7 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
       MarkEnded();
       break;
     }
+    if (BeforeWait) BeforeWait();
     fd_set Set;
     FD_ZERO(&Set);
     FD_SET(Fd, &Set);

@@ -75,6 +75,8 @@ class TInputLinux {
   // Handler paints the screen for the terminal's size now; false when the
   // terminal is too small to be used.
   void SetResizeHandler(std::function<bool()> Handler);
+  // Handler runs before every wait for input.
+  void SetBeforeWaitHandler(std::function<void()> Handler);
   // The next wait runs the resize handler, as after SIGWINCH.
   void RequestResizeCheck();
   // Runs the resize handler when it is due, then holds while the terminal
@@ -143,6 +145,7 @@ class TInputLinux {
   std::function<void()> BeforeStop;
   std::function<void()> AfterContinue;
   std::function<bool()> ResizeHandler;
+  std::function<void()> BeforeWait;
   bool ResizeDue = false;        // RequestResizeCheck was called
   bool ScreenUsable = true;      // the resize handler's last answer
 };

@@ -75,10 +75,11 @@ TCharInfo& WindowCell(TConsoleImageRec& Image, int X, int Y) {
   return CellAt(Image.Data, X - Image.X1 + 1, Y - Image.Y1 + 1);
 }
 
+// G0 := the IBM PC set (Linux console).
+constexpr char PcCharset[] = "\x1B(U";
+
 // The digit of the ANSI colour for PC colour 0-7.
 constexpr char AnsiDigit[] = "04261537";
-
-bool IsCursorControl(uint8_t Ch) { return Ch == 8 || Ch == 10 || Ch == 13; }
 
 // What a code page terminal may take as a control: C0, DEL and C1 (155 is
 // CSI and 157 OSC to a terminal that takes 8-bit controls).
@@ -104,31 +105,40 @@ TOutputLinux::TOutputLinux(bool Active, int Fd, TEncodingMode Mode)
     for (TCharInfo& Cell : Line.Cell) Cell = BlankCell(7);
   EnterTerminal();
   ClearScreen();
+  Flush();
 }
 
 TOutputLinux::~TOutputLinux() { HandBackTerminal(); }
 
+// Nothing is known of the screen the terminal shows until it is erased.
 void TOutputLinux::EnterTerminal() {
   SetRawMode(true);
   WriteDirect(EnterSequence + FullSgr(TextAttr));
+  Shown.Forget();
+  Shown.RenditionKnown = true;
+  Shown.Rendition = TextAttr;
   Holding = true;
 }
 
+// What is drawn on the alternate screen and not yet sent, and where the
+// cursor stands there, no longer matter.
 void TOutputLinux::HandBackTerminal() {
   if (!Holding) return;
-  Flush();
+  WriteBuffered();
   std::string Leave = ResetRendition;
   Leave += AsciiCharset;
   if (!CursorShape.empty()) Leave += DefaultCursorShape;
   WriteDirect(Leave + LeaveAlternateScreen);
   SetRawMode(false);
+  Shown.Forget();
   Holding = false;
 }
 
 // Also while the terminal is held: whoever stopped the program may have
-// changed the settings and the screen.
+// changed the settings and the screen. What is still buffered was meant for
+// the screen that the repaint draws again.
 void TOutputLinux::TakeTerminal() {
-  Flush();
+  OutCount = 0;
   EnterTerminal();
   if (!CursorShape.empty()) WriteDirect(CursorShape);
 }
@@ -163,48 +173,101 @@ void TOutputLinux::SetRawMode(bool On) {
 // ---- Attributes
 
 std::string TOutputLinux::AttrToSgr(uint8_t Attr) const {
-  return Attr == TextAttr ? std::string() : FullSgr(Attr);
+  return Shown.RenditionKnown && Attr == Shown.Rendition ? std::string() : FullSgr(Attr);
 }
 
-void TOutputLinux::SetTextAttr(uint8_t Attr) {
-  if (Attr == TextAttr) return;
-  BufferText(AttrToSgr(Attr));
-  TextAttr = Attr;
+void TOutputLinux::SetTextAttr(uint8_t Attr) { TextAttr = Attr; }
+
+void TOutputLinux::SendRendition(uint8_t Attr) {
+  BufferSequence(AttrToSgr(Attr));
+  Shown.RenditionKnown = true;
+  Shown.Rendition = Attr;
+}
+
+void TOutputLinux::ResetCharsetAndAttr() {
+  Flush();
+  WriteDirect(PcCharset + FullSgr(DefaultAttr));
+  TextAttr = DefaultAttr;
+  Shown.RenditionKnown = true;
+  Shown.Rendition = DefaultAttr;
 }
 
 // ---- Buffer and writes
 
 void TOutputLinux::BufferByte(char B) {
   OutBuffer[OutCount++] = B;
-  if (OutCount == OutBufferSize) Flush();
+  if (OutCount == OutBufferSize) WriteBuffered();
 }
 
-void TOutputLinux::BufferText(const std::string& S) {
+void TOutputLinux::BufferSequence(const std::string& S) {
   for (char B : S) BufferByte(B);
 }
 
-// A painted cell is always a character: a glyph in UTF-8, never a control.
-void TOutputLinux::BufferGlyph(uint8_t Ch) {
-  if (Encoding == TEncodingMode::Utf8) {
-    char Bytes[4];
-    const std::size_t Len = zCodePage437::EncodeUtf8(zCodePage437::GlyphOf(Ch), Bytes);
-    for (std::size_t I = 0; I < Len; ++I) BufferByte(Bytes[I]);
-  } else {
-    BufferByte(IsControlByte(Ch) ? ' ' : static_cast<char>(Ch));
-  }
+void TOutputLinux::BufferText(const std::string& S) {
+  MoveTerminalCursor(CursorX, CursorY);
+  SendRendition(TextAttr);
+  BufferSequence(S);
+  Shown.Forget();
 }
 
-void TOutputLinux::BufferChar(char Ch) { BufferGlyph(static_cast<uint8_t>(Ch)); }
+// A painted cell is always a character: a glyph in UTF-8, never a control.
+std::size_t TOutputLinux::GlyphBytes(uint8_t Ch, char (&Bytes)[4]) const {
+  if (Encoding == TEncodingMode::Utf8) return zCodePage437::EncodeUtf8(zCodePage437::GlyphOf(Ch), Bytes);
+  Bytes[0] = IsControlByte(Ch) ? ' ' : static_cast<char>(Ch);
+  return 1;
+}
 
-// In text only the cursor controls that WriteChar acts on pass as they are.
-void TOutputLinux::BufferTextChar(char Ch) {
-  if (IsCursorControl(static_cast<uint8_t>(Ch)))
-    BufferByte(Ch);
-  else
-    BufferGlyph(static_cast<uint8_t>(Ch));
+void TOutputLinux::BufferGlyph(uint8_t Ch) {
+  char Bytes[4];
+  const std::size_t Len = GlyphBytes(Ch, Bytes);
+  for (std::size_t I = 0; I < Len; ++I) BufferByte(Bytes[I]);
+}
+
+void TOutputLinux::SendCell(int X, int Y, TCharInfo Cell) {
+  if (Shown.Shows(X, Y, Cell)) return;
+  MoveTerminalCursor(X, Y);
+  SendRendition(Cell.Attr);
+  BufferGlyph(static_cast<uint8_t>(Cell.Ch));
+  Shown.Put(X, Y, Cell);
+}
+
+void TOutputLinux::MoveTerminalCursor(int X, int Y) {
+  if (Shown.CursorAt(X, Y)) return;
+  const std::string Move = CursorMove(Shown.CursorX, Shown.CursorY, X, Y);
+  if (!ResendBefore(X, Y, Move.size())) BufferSequence(Move);
+  Shown.CursorX = static_cast<uint8_t>(X);
+  Shown.CursorY = static_cast<uint8_t>(Y);
+}
+
+// A few cells the terminal shows already, in the rendition it is in, cost
+// fewer bytes sent again than a cursor move over them.
+bool TOutputLinux::ResendBefore(int X, int Y, std::size_t MoveBytes) {
+  const int From = Shown.CursorX;
+  if (Shown.CursorY != Y || From == 0 || X <= From || !Shown.RenditionKnown) return false;
+  std::size_t Bytes = 0;
+  for (int Column = From; Column < X; ++Column) {
+    if (!Shown.IsKnown(Column, Y) || Shown.At(Column, Y).Attr != Shown.Rendition) return false;
+    char Glyph[4];
+    Bytes += GlyphBytes(static_cast<uint8_t>(Shown.At(Column, Y).Ch), Glyph);
+    if (Bytes >= MoveBytes) return false;
+  }
+  for (int Column = From; Column < X; ++Column) BufferGlyph(static_cast<uint8_t>(Shown.At(Column, Y).Ch));
+  return true;
 }
 
 void TOutputLinux::Flush() {
+  SendChangedCells();
+  MoveTerminalCursor(CursorX, CursorY);
+  WriteBuffered();
+}
+
+// Row by row, so the moves between the cells sent are short.
+void TOutputLinux::SendChangedCells() {
+  for (int Y = 1; Y <= std::min<int>(ScreenRows, ScreenLines); ++Y)
+    for (int X = 1; X <= ScreenColumns; ++X) SendCell(X, Y, CellAt(Shadow, X, Y));
+}
+
+void TOutputLinux::WriteBuffered() {
   if (OutCount > 0 && Active) WriteOut(OutBuffer, OutCount);
   OutCount = 0;
 }
@@ -243,14 +306,12 @@ bool TOutputLinux::WaitWritable() const {
 }
 
 void TOutputLinux::WriteChar(char Ch) {
-  BufferTextChar(Ch);
   switch (static_cast<uint8_t>(Ch)) {
     case 8:  // backspace
       if (CursorX > 1) --CursorX;
       break;
     case 10:  // line feed
       if (CursorY < WinBottom) ++CursorY;
-      Flush();
       break;
     case 13:  // carriage return
       CursorX = 1;
@@ -260,17 +321,14 @@ void TOutputLinux::WriteChar(char Ch) {
       if (CursorX < ScreenColumns) {
         ++CursorX;
       } else {
-        // No scrolling: the terminal's own wrap is relied on.
         CursorX = 1;
         if (CursorY < WinBottom) ++CursorY;
-        Flush();
       }
   }
 }
 
 void TOutputLinux::WriteStr(const std::string& S) {
   for (char Ch : S) WriteChar(Ch);
-  Flush();
 }
 
 void TOutputLinux::WriteLine(const std::string& S) {
@@ -310,10 +368,11 @@ void TOutputLinux::WriteCoded(const std::string& S) {
     WriteChar(S[I]);
     ++I;
   }
-  Flush();
 }
 
-// The text goes out without shadow update or cursor tracking.
+// The text goes into the shadow as a terminal would take it, without
+// cursor tracking: 8, 10 and 13 move where the next character goes, and a
+// character past column 80 goes to the next row.
 void TOutputLinux::WriteCodedXY(uint8_t X, uint8_t Y, uint8_t Attr, int32_t Width,
                                 const std::string& S) {
   const uint8_t OldAttr = TextAttr;
@@ -321,6 +380,28 @@ void TOutputLinux::WriteCodedXY(uint8_t X, uint8_t Y, uint8_t Attr, int32_t Widt
   const uint8_t OldY = CursorY;
   GotoXY(X, Y);
   SetTextAttr(Attr);
+  int Column = CursorX;
+  int Row = CursorY;
+  auto Put = [&](char Ch) {
+    switch (static_cast<uint8_t>(Ch)) {
+      case 8:
+        if (Column > 1) --Column;
+        return;
+      case 10:
+        if (Row < ShownLines) ++Row;
+        return;
+      case 13:
+        Column = 1;
+        return;
+      default:
+        if (Column > ScreenColumns && Row < ShownLines) {
+          Column = 1;
+          ++Row;
+        }
+        if (Column <= ScreenColumns) CellAt(Shadow, Column, Row) = {TextAttr, Ch};
+        ++Column;
+    }
+  };
   int64_t Count = Width;
   std::size_t I = 0;
   while (I < S.size()) {
@@ -330,45 +411,44 @@ void TOutputLinux::WriteCodedXY(uint8_t X, uint8_t Y, uint8_t Attr, int32_t Widt
       ApplyColourCode(N);
       I += 1 + Code.size();
     } else {
-      BufferTextChar(S[I]);
+      Put(S[I]);
       --Count;
       ++I;
     }
     if (Count == 0) break;
   }
-  for (; Count > 0; --Count) BufferTextChar(' ');
+  for (; Count > 0; --Count) Put(' ');
   SetTextAttr(OldAttr);
   GotoXY(OldX, OldY);
 }
 
 // ---- Cursor and screen
 
+// Nothing is sent: the terminal's cursor follows when the batch is flushed.
 void TOutputLinux::GotoXY(uint8_t X, uint8_t Y) {
-  X = std::clamp<uint8_t>(X, 1, ScreenColumns);
-  Y = std::clamp<uint8_t>(Y, 1, ShownLines);
-  // CUP: row first
-  BufferText(Csi + std::to_string(Y) + ";" + std::to_string(X) + "H");
-  Flush();
-  CursorX = X;
-  CursorY = Y;
+  CursorX = std::clamp<uint8_t>(X, 1, ScreenColumns);
+  CursorY = std::clamp<uint8_t>(Y, 1, ShownLines);
 }
 
 void TOutputLinux::GotoX(uint8_t X) { GotoXY(X, CursorY); }
 
 void TOutputLinux::GotoY(uint8_t Y) { GotoXY(CursorX, Y); }
 
-// The terminal erases in the rendition in force, which is TextAttr.
+// The terminal erases in the rendition in force, which is made TextAttr.
 void TOutputLinux::ClearScreen() {
-  Flush();
   const TCharInfo Blank = BlankCell(TextAttr);
+  SendRendition(TextAttr);
   if (WinTop == 1 && WinBottom == ShownLines) {
-    BufferText(EraseDisplay);
+    BufferSequence(EraseDisplay);
+    Shown.EraseAll(TextAttr);
     for (TConsoleLineRec& Line : Shadow.Line)
       for (TCharInfo& Cell : Line.Cell) Cell = Blank;
   } else {
     for (int Row = WinTop; Row <= WinBottom; ++Row) {
-      BufferText(Csi + std::to_string(Row) + ";1H" + EraseToEol);
+      MoveTerminalCursor(1, Row);
+      BufferSequence(EraseToEol);
       if (!IsScreenCell(1, Row)) continue;
+      Shown.EraseRow(1, Row, TextAttr);
       for (TCharInfo& Cell : Shadow.Line[Row - 1].Cell) Cell = Blank;
     }
   }
@@ -378,52 +458,64 @@ void TOutputLinux::ClearScreen() {
 // The erased cells become blanks in the shadow too, so a saved screen
 // cannot bring the erased text back.
 void TOutputLinux::ClearEOL() {
-  BufferText(EraseToEol);
+  MoveTerminalCursor(CursorX, CursorY);
+  SendRendition(TextAttr);
+  BufferSequence(EraseToEol);
+  Shown.EraseRow(CursorX, CursorY, TextAttr);
   for (int X = CursorX; X <= ScreenColumns; ++X)
     if (IsScreenCell(X, CursorY)) CellAt(Shadow, X, CursorY) = BlankCell(TextAttr);
 }
 
-// The rows are kept within the shadow's 50.
+// The rows are kept within the shadow's 50. The margins put the terminal's
+// cursor home.
 void TOutputLinux::SetScrollRegion(uint8_t /*X1*/, uint8_t Y1, uint8_t /*X2*/, uint8_t Y2,
                                    bool Home) {
   WinTop = std::clamp<uint8_t>(Y1, 1, ScreenLines);
   WinBottom = std::clamp<uint8_t>(Y2, 1, ScreenLines);
   // DECSTBM: top and bottom margins
-  BufferText(Csi + std::to_string(WinTop) + ";" + std::to_string(WinBottom) + "r");
+  BufferSequence(Csi + std::to_string(WinTop) + ";" + std::to_string(WinBottom) + "r");
+  Shown.ForgetCursor();
   if (Home || CursorY < WinTop || CursorY > WinBottom) GotoXY(1, WinTop);
 }
 
+// The terminal may lose its screen in the resize.
 void TOutputLinux::SetScreenSize(uint8_t Rows) {
+  Flush();
   WinBottom = Rows;
   ScreenRows = Rows;
-  Flush();
   // xterm window operation 8: resize the text area to Rows x 80
   WriteDirect(Csi + std::string("8;") + std::to_string(Rows) + ";80t");
+  Shown.Forget();
   SetScrollRegion(1, 1, ScreenColumns, Rows, false);
 }
 
 void TOutputLinux::SetWindowTitle(const std::string& /*Title*/) {}
 
 // The erase goes out in attribute 7, so a larger terminal shows the default
-// blank beside and below the picture.
+// blank beside and below the picture. After a change of size the terminal
+// may have moved its cursor, so nothing of it is relied on; the flush then
+// sends every cell of the shadow that is not such a blank.
 void TOutputLinux::RepaintScreen() {
-  TConsoleImageRec Whole;
-  CaptureImage(Whole);
-  SetTextAttr(DefaultAttr);
-  BufferText(EraseDisplay);
-  PaintImage(Whole);
+  Shown.Forget();
+  SendRendition(DefaultAttr);
+  BufferSequence(EraseDisplay);
+  Shown.EraseAll(DefaultAttr);
+  Flush();
 }
 
+// Nothing of the terminal's screen is known afterwards: the repaint that
+// follows erases it.
 void TOutputLinux::ShowNotice(const std::string& Text, uint16_t Cols, uint16_t Rows) {
-  const std::string Shown = Text.substr(0, Cols);
-  const std::size_t Column = (Cols - Shown.size()) / 2 + 1;
+  const std::string Notice = Text.substr(0, Cols);
+  const std::size_t Column = (Cols - Notice.size()) / 2 + 1;
   const std::size_t Row = Rows / 2 + Rows % 2;
-  SetTextAttr(DefaultAttr);
-  BufferText(EraseDisplay);
+  SendRendition(DefaultAttr);
+  BufferSequence(EraseDisplay);
   // CUP to the terminal's own middle, past the 80 x 25 that GotoXY keeps to.
-  BufferText(Csi + std::to_string(std::max<std::size_t>(Row, 1)) + ";" + std::to_string(Column) + "H");
-  for (char Ch : Shown) BufferTextChar(Ch);
-  Flush();
+  BufferSequence(Csi + std::to_string(std::max<std::size_t>(Row, 1)) + ";" + std::to_string(Column) + "H");
+  for (char Ch : Notice) BufferGlyph(static_cast<uint8_t>(Ch));
+  WriteBuffered();
+  Shown.Forget();
 }
 
 // ---- The shadow screen and images
@@ -464,43 +556,28 @@ void TOutputLinux::CaptureRect(uint8_t X1, uint8_t Y1, uint8_t X2, uint8_t Y2,
 }
 
 // The window is clipped to the 80 x 25 screen; an empty window paints
-// nothing and leaves the cursor and the attribute alone. Each row ends with
-// a cursor move, so the terminal's wrap at the end of a full row never matters.
+// nothing and leaves the cursor and the attribute alone.
 void TOutputLinux::PaintImage(const TConsoleImageRec& Image) {
   const TWindowClip Clip = ClipWindow(Image.X1, Image.X2, Image.Y1, Image.Y2, ShownLines);
   if (Clip.Empty()) return;
-  for (int Y = Clip.Top; Y <= Clip.Bottom; ++Y) {
-    GotoXY(static_cast<uint8_t>(Clip.Left), static_cast<uint8_t>(Y));
-    for (int X = Clip.Left; X <= Clip.Right; ++X) {
-      const TCharInfo Cell = WindowCell(Image, X, Y);
-      CellAt(Shadow, X, Y) = Cell;
-      SetTextAttr(Cell.Attr);
-      BufferChar(Cell.Ch);
-    }
-  }
+  for (int Y = Clip.Top; Y <= Clip.Bottom; ++Y)
+    for (int X = Clip.Left; X <= Clip.Right; ++X) CellAt(Shadow, X, Y) = WindowCell(Image, X, Y);
   SetTextAttr(Image.CursorA);
   GotoXY(Image.CursorX, Image.CursorY);
 }
 
+// The cursor ends after the last cell, or on column 80 for a row painted
+// to its end.
 void TOutputLinux::PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) {
   if (X < 1 || X > ScreenColumns || Y < 1 || Y > ShownLines) return;
-  GotoXY(X, Y);
   SetTextAttr(Attr);
   int Column = X;
   for (char Ch : S) {
     if (Column > ScreenColumns) break;
     CellAt(Shadow, Column, Y) = {Attr, Ch};
-    BufferChar(Ch);
     ++Column;
   }
-  // The terminal's cursor already stands after the last cell; only a row
-  // painted to its end needs a move, which also clears the pending wrap.
-  if (Column > ScreenColumns) {
-    GotoXY(ScreenColumns, Y);
-  } else {
-    CursorX = static_cast<uint8_t>(Column);
-    Flush();
-  }
+  GotoXY(static_cast<uint8_t>(std::min(Column, ScreenColumns)), Y);
 }
 
 // Packed bytes: 0-15 foreground, 16-23 background, 24 next row, 25 n blanks

@@ -1,6 +1,13 @@
 // The terminal writer: raw mode, a 1024-byte output buffer, SGR and cursor
 // sequences, and a shadow copy of the screen that can be read back, saved as
 // an image and painted back. Nothing else in the program writes to the terminal.
+//
+// Drawing goes into the shadow; a flush (which the key reader's every wait
+// calls) sends the terminal only the cells of the shadow it does not show
+// yet: the cursor is moved only to the next cell that changes, and the
+// rendition is changed only before a cell that needs another. CursorX,
+// CursorY and TextAttr are where the program writes next and in which
+// attribute; the flush ends with the terminal's cursor there.
 #pragma once
 
 #include <sys/types.h>
@@ -10,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "m_Output_Linux_Shown.h"
 #include "m_Types.h"
 #include "zCodePage437.h"
 
@@ -60,15 +68,25 @@ class TOutputLinux {
   int Descriptor() const { return Fd; }
   TEncodingMode EncodingMode() const { return Encoding; }
 
-  // Attributes.
+  // Attributes. AttrToSgr is the sequence that puts the terminal in Attr
+  // (empty when it is in Attr already); SetTextAttr sends nothing itself.
   std::string AttrToSgr(uint8_t Attr) const;
   void SetTextAttr(uint8_t Attr);
+  // At once: the IBM PC character set and attribute 7.
+  void ResetCharsetAndAttr();
 
   // Output.
-  void BufferText(const std::string& S);  // sequence bytes, as they are
-  void BufferChar(char Ch);               // one painted cell's character; no tracking
+  // Sequence bytes as they are, at the cursor and in TextAttr; since the
+  // writer cannot follow them, it sends every cell again afterwards.
+  void BufferText(const std::string& S);
+  // The cells that changed, the cursor put where CursorX and CursorY say,
+  // then what is buffered written out.
   void Flush();
-  void WriteDirect(const std::string& S);  // at once, past the buffer
+  // At once, past the buffer. For sequences that leave the screen, the
+  // cursor and the rendition as they are (a bell, a cursor shape).
+  void WriteDirect(const std::string& S);
+  // Text: 8, 10 and 13 move the cursor (nothing scrolls), every other
+  // character is a cell at the cursor in TextAttr.
   void WriteChar(char Ch);
   void WriteStr(const std::string& S);
   void WriteLine(const std::string& S);
@@ -86,8 +104,8 @@ class TOutputLinux {
   void SetScreenSize(uint8_t Rows);
   void SetWindowTitle(const std::string& Title);
   // Erases the whole terminal and paints every cell of the shadow's 25 rows
-  // again, at its top left; the cursor and the attribute end as they were.
-  // For a terminal whose screen is lost, as after a change of size.
+  // again, at its top left, and flushes; the cursor and the attribute end
+  // as they were. For a terminal whose screen is lost, as after a change of size.
   void RepaintScreen();
   // Erases the whole terminal, Cols x Rows, and shows Text alone, centred on
   // its middle row. The shadow keeps the screen for RepaintScreen, which is
@@ -107,6 +125,7 @@ class TOutputLinux {
   // after the last cell.
   void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
   void PaintPacked(const uint8_t* Data, int32_t Len, uint8_t Width, uint8_t X, uint8_t Y);
+  // These two change only the shadow: the terminal shows it from the next flush.
   void ClearImage(m_Types::TConsoleImageRec& Image);
   void ImageLineToShadow(const m_Types::TConsoleImageRec& Image, uint16_t Row);
 
@@ -128,7 +147,7 @@ class TOutputLinux {
   termios SavedSettings{};
   char OutBuffer[OutBufferSize];
   uint16_t OutCount = 0;
-  uint8_t TextAttr = 7;
+  uint8_t TextAttr = 7;  // the attribute the next character is written in
   uint8_t WinTop = 1;
   uint8_t WinBottom = 25;
   uint8_t CursorX = 1;
@@ -141,9 +160,17 @@ class TOutputLinux {
  private:
   void EnterTerminal();
   void BufferByte(char B);
-  void BufferTextChar(char Ch);
+  void BufferSequence(const std::string& S);
   void BufferGlyph(uint8_t Ch);
+  void SendChangedCells();
+  // Cell at (X, Y), unless the terminal shows it there already.
+  void SendCell(int X, int Y, m_Types::TCharInfo Cell);
+  void MoveTerminalCursor(int X, int Y);
+  bool ResendBefore(int X, int Y, std::size_t MoveBytes);
+  std::size_t GlyphBytes(uint8_t Ch, char (&Bytes)[4]) const;
+  void SendRendition(uint8_t Attr);
   void ApplyColourCode(int32_t N);
+  void WriteBuffered();
   void WriteOut(const char* Data, std::size_t Len);
   bool WaitWritable() const;
 
@@ -154,6 +181,7 @@ class TOutputLinux {
   bool OutputGone = false;
   bool Holding = false;     // raw mode and the alternate screen are in force
   std::string CursorShape;  // the sequence of the shape set, or none
+  TShownScreen Shown;       // what the terminal shows
 };
 
 }  // namespace m_Output_Linux

@@ -22,16 +22,11 @@ constexpr uint8_t DefaultColumns = 80;
 constexpr uint8_t DefaultRows = 25;
 constexpr char DefaultPausePrompt[] = "Press a Key to continue...";
 
-// G0 := the IBM PC set (Linux console); attribute 7 follows.
-constexpr char PcCharset[] = "\x1B(U";
 // Cursor shapes, each in two forms: the Linux console's CSI ? n c (112 a
 // block, 2 an underline), then DECSCUSR, CSI n SP q (2 a steady block, 4 a
 // steady underline), which xterm and the terminals following it take.
 constexpr char BlockCursorSequence[] = "\x1B[?112c\x1B[2 q";
 constexpr char UnderlineCursorSequence[] = "\x1B[?2c\x1B[4 q";
-
-// The attribute the reset leaves the terminal in.
-constexpr uint8_t DefaultAttr = 7;
 
 // A size beyond a byte is kept at 255 rather than wrapped.
 uint8_t KeepToByte(unsigned short N) { return static_cast<uint8_t>(std::min<unsigned short>(N, 255)); }
@@ -94,6 +89,8 @@ void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input) {
     Keyboard->SetSuspendHandlers([] { if (Screen) Screen->HandBackTerminal(); },
                                  [] { if (Screen) Screen->TakeTerminal(); });
     Keyboard->SetResizeHandler(ScreenResized);
+    // What was drawn reaches the terminal before the program waits.
+    Keyboard->SetBeforeWaitHandler([] { if (Screen) Screen->Flush(); });
     if (TooSmall(Size)) {
       Keyboard->RequestResizeCheck();
       Keyboard->AwaitUsableScreen();
@@ -236,10 +233,6 @@ void BlockCursor() { Screen->WriteCursorShape(BlockCursorSequence); }
 
 void UnderlineCursor() { Screen->WriteCursorShape(UnderlineCursorSequence); }
 
-void ResetTerminal() {
-  FlushOutput();
-  Screen->WriteDirect(PcCharset + m_Output_Linux::FullSgr(DefaultAttr));
-  Screen->TextAttr = DefaultAttr;
-}
+void ResetTerminal() { Screen->ResetCharsetAndAttr(); }
 
 }  // namespace zConsole

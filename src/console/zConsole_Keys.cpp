@@ -31,6 +31,9 @@ bool CheckCtrlC() {
   return true;
 }
 
-void Delay(uint16_t MS) { m_Input_Linux::Sleep(MS); }
+void Delay(uint16_t MS) {
+  if (Screen) FlushOutput();
+  m_Input_Linux::Sleep(MS);
+}
 
 }  // namespace zConsole

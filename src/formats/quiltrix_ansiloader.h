@@ -143,10 +143,10 @@ class TMsgBaseAnsi {
   // Moves the lines after ALine up by one and drops one from Lines; the
   // former last line stays behind the new end.
   void RemoveBufferLine(uint16_t ALine) noexcept;
-  // Shows buffer line ALine at screen row Row through the console layer,
-  // without cursor or shadow tracking: its 80 cells as characters (#0 and
-  // 255 as blanks), or, past Lines, the row erased in attribute 7. The
-  // console's attribute is the same afterwards. Flush sends it at once.
+  // Shows buffer line ALine at screen row Row through the console layer:
+  // its 80 cells as characters (#0 and 255 as blanks), or, past Lines, the
+  // row blank in attribute 7. The shadow follows; the console's cursor and
+  // attribute are the same afterwards. Flush sends it at once.
   void ShowBufferLine(uint16_t Row, uint16_t ALine, bool Flush) const;
 
   bool InSequence = false;   // set by ESC [; nothing reads it

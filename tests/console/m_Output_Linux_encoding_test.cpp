@@ -46,6 +46,7 @@ TConsoleImageRec OneRowImage(const std::string& Chars) {
 }
 
 TEST(TerminalEncoding, ShouldEncodeCharactersAndPassSequences) {
+  // Each case ends with a flush, which puts the cursor where the program left it.
   const EncodingCase Cases[] = {
       {"box drawing and blocks", [](TOutputLinux& O) { O.WriteStr("\xC9\xCD\xDB\xB0"); },
        "\u2554\u2550\u2588\u2591", "\xC9\xCD\xDB\xB0"},
@@ -63,31 +64,28 @@ TEST(TerminalEncoding, ShouldEncodeCharactersAndPassSequences) {
        "\u2302\u00C7\u00A2\u00A5\u0192\u00E1", "     \xA0"},
       {"DEL and 128-159 painted",
        [](TOutputLinux& O) { O.PaintCells(1, 1, 7, "a\x7F\x9B" "31m\x9D" "b"); },
-       "\x1B[1;1Ha\u2302\u00A2" "31m\u00A5" "b", "\x1B[1;1Ha  31m b"},
-      {"cursor controls in text pass",
-       [](TOutputLinux& O) { O.WriteStr("a\b\r\n"); }, "a\b\r\n", "a\b\r\n"},
-      {"sequences pass", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(2, 3); O.ClearEOL(); O.Flush(); },
-       "\x1B[0;97;44m\x1B[3;2H\x1B[K", "\x1B[0;97;44m\x1B[3;2H\x1B[K"},
-      {"BufferText passes bytes", [](TOutputLinux& O) { O.BufferText("\x1B(U\xC9\x07"); O.Flush(); },
-       "\x1B(U\xC9\x07", "\x1B(U\xC9\x07"},
+       "a\u2302\u00A2" "31m\u00A5" "b", "a  31m b"},
+      {"cursor controls in text move the cursor",
+       [](TOutputLinux& O) { O.WriteStr("a\b\r\n"); }, "a\x1B[2H", "a\x1B[2H"},
+      {"sequences pass", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(2, 3); O.ClearEOL(); },
+       "\x1B[3;2H\x1B[0;97;44m\x1B[K", "\x1B[3;2H\x1B[0;97;44m\x1B[K"},
       {"WriteDirect passes bytes", [](TOutputLinux& O) { O.WriteDirect("\x1B[?2c\x07\xDB"); },
        "\x1B[?2c\x07\xDB", "\x1B[?2c\x07\xDB"},
       {"painted cells are always glyphs",
        [](TOutputLinux& O) { O.PaintImage(OneRowImage(std::string("\x0A\x0D\x08\x1B\0\xDB", 6))); },
-       "\x1B[1;1H\u25D9\u266A\u25D8\u2190 \u2588\x1B[1;1H", "\x1B[1;1H     \xDB\x1B[1;1H"},
-      {"BufferChar is a painted cell",
-       [](TOutputLinux& O) { O.BufferChar('\n'); O.BufferChar('\xB1'); O.Flush(); },
-       "\u25D9\u2592", " \xB1"},
+       "\u25D9\u266A\u25D8\u2190 \u2588\r", "     \xDB\r"},
       {"WriteCodedXY text is text",
        [](TOutputLinux& O) { O.WriteCodedXY(1, 2, 7, 3, "\x1B\xC4"); },
-       "\x1B[2;1H\u2190\u2500 \x1B[1;1H", "\x1B[2;1H \xC4 \x1B[1;1H"},
+       "\x1B[2H\u2190\u2500\x1B[H", "\x1B[2H \xC4\x1B[H"},
   };
   for (const EncodingCase& C : Cases) {
     OutputRig Utf8(TEncodingMode::Utf8);
     C.Op(Utf8.Out());
+    Utf8.Out().Flush();
     EXPECT_EQ(Utf8.Stream(), C.Utf8) << C.Name << " (UTF-8)";
     OutputRig CodePage(TEncodingMode::CodePage437);
     C.Op(CodePage.Out());
+    CodePage.Out().Flush();
     EXPECT_EQ(CodePage.Stream(), C.CodePage) << C.Name << " (code page)";
   }
 }
@@ -103,17 +101,29 @@ TEST(TerminalEncoding, ShouldKeepTheCodePageByteInTheShadow) {
   }
 }
 
+TEST(TerminalEncoding, ShouldPassTheBytesOfBufferText) {
+  for (const TEncodingMode Mode : {TEncodingMode::Utf8, TEncodingMode::CodePage437}) {
+    OutputRig Rig(Mode);
+    Rig.Out().BufferText("\x1B(U\xC9\x07");
+    Rig.Out().Flush();
+    EXPECT_TRUE(Rig.Stream().starts_with("\x1B(U\xC9\x07\x1B[H"));
+  }
+}
+
 // A glyph may be split between two writes; the stream stays whole and no
 // write carries more than the buffer.
 TEST(TerminalEncoding, ShouldSplitGlyphsOnlyAtTheBufferEdge) {
   OutputRig Rig(TEncodingMode::Utf8);
-  Rig.Out().BufferText(std::string(1023, 'a'));
-  Rig.Out().BufferChar('\xDB');
+  // The text, then 3 bytes of cursor move and 10 of rendition: the glyph
+  // starts at the buffer's last byte. The rest of the screen follows.
+  Rig.Out().BufferText(std::string(1010, 'a'));
+  Rig.Out().PaintCells(1, 1, 7, "\xDB");
   Rig.Out().Flush();
   const std::vector<std::string> Writes = Rig.Writes();
-  ASSERT_EQ(Writes.size(), 2u);
+  ASSERT_GE(Writes.size(), 2u);
   EXPECT_EQ(Writes[0].size(), 1024u);
-  EXPECT_EQ(Writes[0] + Writes[1], std::string(1023, 'a') + "\u2588");
+  EXPECT_TRUE((Writes[0] + Writes[1]).starts_with(std::string(1010, 'a') + "\x1B[H\x1B[0;37;40m\u2588"));
+  for (const std::string& One : Writes) EXPECT_LE(One.size(), 1024u);
 }
 
 // The locale variables of one case, and the program's locale, put back

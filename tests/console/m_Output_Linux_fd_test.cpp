@@ -77,12 +77,13 @@ TEST(WriterDescriptor, ShouldMakeTheTerminalRawAndRestoreIt) {
   auto Out = std::make_unique<TOutputLinux>(true, Pty.Slave, TEncodingMode::Utf8);
   ExpectRaw(SettingsOf(Pty.Slave));
   Out->SetRawMode(true);  // again: the settings from before raw mode are still the ones kept
+  Out->SetTextAttr(0x1F);
   Out->WriteStr("\xC9");
-  Out->SetTextAttr(0x1F);  // pending until the destructor's flush
+  Out->Flush();
   Out.reset();
   EXPECT_TRUE(SameSettings(SettingsOf(Pty.Slave), Before));
   // no output processing: the bytes arrive as written
-  EXPECT_EQ(Pty.Received(), "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[1;1H\u2554\x1B[0;97;44m"
+  EXPECT_EQ(Pty.Received(), "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[H\x1B[0;97;44m\u2554"
                             "\x1B[0m\x1B(B\x1B[?1049l");
 }
 
@@ -122,13 +123,14 @@ TEST(WriterDescriptor, ShouldStillWriteWhenTheDescriptorIsNoTerminal) {
     TOutputLinux Out(true, Pipe[1], TEncodingMode::CodePage437);
     Out.SetRawMode(false);
     Out.WriteStr("ok");
+    Out.Flush();
   }
   close(Pipe[1]);
   char Bytes[64];
   const ssize_t Len = read(Pipe[0], Bytes, sizeof Bytes);
   close(Pipe[0]);
   EXPECT_EQ(std::string(Bytes, Len > 0 ? Len : 0),
-            "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[1;1Hok\x1B[0m\x1B(B\x1B[?1049l");
+            "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[Hok\x1B[0m\x1B(B\x1B[?1049l");
 }
 
 // ---- Write failures, through a stand-in for write(2)
@@ -203,7 +205,7 @@ class ScriptedWriter {
 struct FailureCase {
   const char* Name;
   std::deque<Answer> Script;
-  std::string Arrived;  // what reaches the pipe from WriteStr("hello world") then WriteStr("!")
+  std::string Arrived;  // what reaches the pipe from WriteStr("hello world") and WriteStr("!"), each flushed
   int Calls;
 };
 
@@ -223,7 +225,9 @@ TEST(WriterDescriptor, ShouldRetryOrGiveUpByTheKindOfFailure) {
   for (const FailureCase& C : Cases) {
     ScriptedWriter W(C.Script);
     W.Out->WriteStr("hello world");
+    W.Out->Flush();
     W.Out->WriteStr("!");
+    W.Out->Flush();
     EXPECT_EQ(W.Arrived(), C.Arrived) << C.Name;
     EXPECT_EQ(W.State.Calls, C.Calls) << C.Name;
   }
@@ -290,9 +294,11 @@ TEST(WriterDescriptor, ShouldGiveUpOnATerminalThatStaysBlocked) {
   const std::string Filler(4096, 'f');
   while (write(Pipe[1], Filler.data(), Filler.size()) > 0) {
   }
-  Out.WriteStr("blocked");  // waits out the time-out, then drops the output
+  Out.WriteStr("blocked");
+  Out.Flush();  // waits out the time-out, then drops the output
   EXPECT_EQ(DrainPipe(Pipe[0]).find("blocked"), std::string::npos);
   Out.WriteStr("later");
+  Out.Flush();
   EXPECT_EQ(DrainPipe(Pipe[0]), "") << "nothing is written once given up";
   close(Pipe[0]);
   close(Pipe[1]);

@@ -80,10 +80,12 @@ TEST(ScreenImages, ShouldReproduceACapturedScreenCellForCell) {
   Painted.Out().WriteXY(5, 5, 0x70, "to be covered");
   Painted.Out().PaintImage(Image);
   ExpectSameScreen(Drawn.Out(), Painted.Out());
-  // a write at each row's cursor move, and one at the closing cursor move
+  // the terminal shows it already
+  Painted.Out().Flush();
   Painted.Writes();
   Painted.Out().PaintImage(Image);
-  EXPECT_EQ(Painted.Writes().size(), 26u);
+  Painted.Out().Flush();
+  EXPECT_TRUE(Painted.Writes().empty());
 }
 
 TEST(ScreenImages, ShouldPaintAWindowFromTheTopLeftOfData) {
@@ -101,8 +103,9 @@ TEST(ScreenImages, ShouldPaintAWindowFromTheTopLeftOfData) {
   Image.CursorY = 9;
   Image.CursorA = 7;
   Rig.Out().PaintImage(Image);
-  EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[2;3H", "\x1B[0;97;44mab\x1B[3;3H",
-                                  "\x1B[0;37;40mc\x1B[0;97;44md\x1B[0;37;40m\x1B[9;9H"}));
+  Rig.Out().Flush();
+  EXPECT_EQ(Rig.Writes(),
+            (Writes{"\x1B[2;3H\x1B[0;97;44mab\x1B[3;3H\x1B[0;37;40mc\x1B[0;97;44md\x1B[9;9H"}));
   EXPECT_EQ(Rig.Out().GetCharAt(3, 2), 'a');
   EXPECT_EQ(Rig.Out().GetCharAt(4, 3), 'd');
   EXPECT_EQ(Rig.Out().GetAttrAt(4, 3), 0x1F);
@@ -278,8 +281,10 @@ TEST(ScreenImages, ShouldCopyOneImageLineIntoTheShadow) {
   Out.ImageLineToShadow(Image, 50);
   Out.ImageLineToShadow(Image, 0);
   Out.ImageLineToShadow(Image, 51);
-  Out.Flush();
   EXPECT_TRUE(Rig.Writes().empty());
+  Out.Flush();
+  EXPECT_EQ(Rig.Stream(), "\x1B[3H\x1B[0;34;41m" + std::string(80, 'r') + "\x1B[H")
+      << "shown from the next flush; row 50 is not on the screen";
   EXPECT_EQ(Out.GetCharAt(80, 3), 'r');
   EXPECT_EQ(Out.GetAttrAt(1, 50), 0x42);
   EXPECT_EQ(Out.GetCharAt(1, 2), ' ');
@@ -358,7 +363,8 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   (void)Rig.Writes();
   // 8 and 10 are cells here, not cursor moves; the third cell passes column 80.
   Out.PaintCells(79, 3, 0x1E, std::string("\x08\x0A!", 3));
-  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[0;93;44m\xE2\x97\x98\xE2\x97\x99\x1B[3;80H");
+  Out.Flush();
+  EXPECT_EQ(Rig.Stream(), "\x1B[3;79H\x1B[0;93;44m\xE2\x97\x98\xE2\x97\x99\x1B[80G");
   EXPECT_EQ(Out.GetCharAt(79, 3), '\x08');
   EXPECT_EQ(Out.GetCharAt(80, 3), '\x0A');
   EXPECT_EQ(Out.GetAttrAt(80, 3), 0x1E);
@@ -366,6 +372,7 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
   EXPECT_EQ(Out.CursorX, 80);
   EXPECT_EQ(Out.CursorY, 3);
   Out.PaintCells(5, 4, 0x1E, "ab");
+  Out.Flush();
   EXPECT_EQ(Rig.Stream(), "\x1B[4;5Hab") << "the cursor stands after the cells already";
   EXPECT_EQ(Out.CursorX, 7);
   EXPECT_EQ(Out.CursorY, 4);
@@ -377,8 +384,9 @@ TEST(ScreenImages, ShouldPaintCellsAsGlyphsClippedToTheirRow) {
 
 namespace {
 
-// After an erase in attribute 7, every cell of the shadow goes out again,
-// as a painted image of the whole screen would; nothing the writer knows changes.
+// After an erase in attribute 7, every cell of the shadow that is not such
+// a blank goes out again, as on a fresh screen, from a cursor put home
+// first; nothing the writer knows changes.
 TEST(ScreenImages, ShouldRepaintEveryCellOfTheShadowAfterAnErase) {
   OutputRig Rig;
   TOutputLinux& Out = Rig.Out();
@@ -388,11 +396,13 @@ TEST(ScreenImages, ShouldRepaintEveryCellOfTheShadowAfterAnErase) {
   OutputRig Fresh;
   (void)Fresh.Writes();
   Fresh.Out().PaintImage(Image);
+  Fresh.Out().Flush();
   const std::string Painted = Fresh.Stream();
 
+  Out.Flush();
   (void)Rig.Writes();
   Out.RepaintScreen();
-  EXPECT_EQ(Rig.Stream(), "\x1B[0;37;40m\x1B[2J" + Painted);
+  EXPECT_EQ(Rig.Stream(), "\x1B[0;37;40m\x1B[2J\x1B[H" + Painted);
   ExpectSameScreen(Out, Fresh.Out());
   EXPECT_EQ(Out.CursorX, 33);
   EXPECT_EQ(Out.CursorY, 7);
@@ -419,11 +429,13 @@ TEST(ScreenImages, ShouldCentreANoticeOnTheTerminalsOwnSize) {
     DrawSample(Out);
     OutputRig Same;
     DrawSample(Same.Out());
+    Out.Flush();
     (void)Rig.Writes();
     Out.ShowNotice("Quiltrix needs 80 x 25 (now 60 x 20)", C.Cols, C.Rows);
     EXPECT_EQ(Rig.Stream(), std::string("\x1B[0;37;40m\x1B[2J") + C.Stream);
-    ExpectSameShadow(Out, Same.Out());  // the shadow keeps the screen to come back
-    EXPECT_EQ(Out.TextAttr, 7);
+    // the shadow and the attribute keep the screen to come back
+    ExpectSameShadow(Out, Same.Out());
+    EXPECT_EQ(Out.TextAttr, 0x2C);
   }
 }
 

@@ -1,8 +1,12 @@
-// The byte stream of the terminal writer, write(2) by write(2).
+// The byte stream of the terminal writer, write(2) by write(2). The writer
+// sends what changes the terminal's screen: cells it does not show yet, the
+// cursor moves and renditions they need, and at the flush the cursor put
+// where the program left it.
 #include "m_Output_Linux.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +34,7 @@ TEST(TerminalWriter, ShouldResetAndClearAtCreation) {
   OutputRig Rig;
   // The alternate screen first, so that the clear never wipes the shell's screen.
   EXPECT_EQ(Rig.CreationWrites,
-            (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m", "\x1B[2J\x1B[1;1H"}));
+            (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m", "\x1B[2J\x1B[H"}));
   const TOutputLinux& Out = Rig.Out();
   EXPECT_EQ(Out.TextAttr, 7);
   EXPECT_EQ(Out.CursorX, 1);
@@ -47,11 +51,14 @@ TEST(TerminalWriter, ShouldResetAndClearAtCreation) {
     }
 }
 
+// What is buffered goes out; what is drawn and not yet flushed would only
+// show on the alternate screen that is left.
 TEST(TerminalWriter, ShouldFlushAndHandTheTerminalBackAtDestroy) {
   OutputRig Rig;
+  Rig.Out().BufferText("\x1B[?25h");
   Rig.Out().WriteChar('a');
-  Rig.Out().SetTextAttr(0x1F);
-  EXPECT_EQ(Rig.Destroy(), (Writes{"a\x1B[0;97;44m", "\x1B[0m\x1B(B\x1B[?1049l"}));
+  Rig.Out().GotoXY(9, 9);
+  EXPECT_EQ(Rig.Destroy(), (Writes{"\x1B[?25h", "\x1B[0m\x1B(B\x1B[?1049l"}));
 }
 
 // Between a stop and going on the terminal is the shell's; taking it back
@@ -68,13 +75,18 @@ TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndTakeItAgainAsItWas) {
     TOutputLinux& Out = Rig.Out();
     Out.WriteXY(79, 25, 0x1E, "ab");
     if (WithShape) Out.WriteCursorShape(Shape);
+    Out.Flush();
+    Rig.Writes();
     Out.GotoXY(5, 6);
-    Out.SetTextAttr(0x1F);  // still in the buffer
+    Out.SetTextAttr(0x1F);
+    Out.WriteChar(' ');
+    Out.Flush();
     Rig.Writes();
     Out.HandBackTerminal();
     Out.HandBackTerminal();
-    EXPECT_EQ(Rig.Writes(), (Writes{"\x1B[0;97;44m", WithShape ? LeaveWithShape : Leave}));
+    EXPECT_EQ(Rig.Writes(), (Writes{WithShape ? LeaveWithShape : Leave}));
 
+    Out.GotoXY(5, 6);
     Out.TakeTerminal();
     Writes Expected{"\x1B[?1049h\x1B(U\x1B[0;97;44m"};  // into the attribute in force
     if (WithShape) Expected.push_back(Shape);
@@ -88,7 +100,7 @@ TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndTakeItAgainAsItWas) {
 }
 
 struct SgrCase {
-  uint8_t From, To;
+  uint8_t From, To;  // From: the rendition the terminal is in
   const char* Expected;
 };
 
@@ -111,7 +123,9 @@ TEST(TerminalWriter, ShouldTurnAttributeChangesIntoSgr) {
   };
   for (const SgrCase& C : Cases) {
     OutputRig Rig;
-    Rig.Out().TextAttr = C.From;
+    Rig.Out().SetTextAttr(C.From);
+    Rig.Out().WriteChar('x');
+    Rig.Out().Flush();  // the terminal in From
     EXPECT_EQ(Rig.Out().AttrToSgr(C.To), C.Expected) << int(C.From) << " to " << int(C.To);
     EXPECT_EQ(Rig.Out().TextAttr, C.From) << "AttrToSgr changed TextAttr";
   }
@@ -121,89 +135,174 @@ const std::string Row80(80, 'x');
 
 TEST(TerminalWriter, ShouldWriteTheSequencesOfEachOperation) {
   const StreamCase Cases[] = {
-      {"SetTextAttr to the attribute in force", [](TOutputLinux& O) { O.SetTextAttr(7); O.Flush(); },
+      {"SetTextAttr sends nothing itself", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.Flush(); },
        {}},
-      {"SetTextAttr only fills the buffer", [](TOutputLinux& O) { O.SetTextAttr(0x1F); }, {}},
-      {"SetTextAttr then Flush", [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.Flush(); },
-       {"\x1B[0;97;44m"}},
-      {"SetTextAttr twice sends one change each",
-       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.SetTextAttr(0x1F); O.SetTextAttr(7); O.Flush(); },
-       {"\x1B[0;97;44m\x1B[0;37;40m"}},
-      {"Flush of an empty buffer", [](TOutputLinux& O) { O.Flush(); }, {}},
-      {"GotoXY flushes", [](TOutputLinux& O) { O.GotoXY(5, 7); }, {"\x1B[7;5H"}},
-      {"GotoXY to where the cursor is", [](TOutputLinux& O) { O.GotoXY(1, 1); }, {"\x1B[1;1H"}},
-      {"GotoXY clamps the row", [](TOutputLinux& O) { O.GotoXY(0, 30); }, {"\x1B[25;1H"}},
-      {"GotoXY clamps the column", [](TOutputLinux& O) { O.GotoXY(200, 0); }, {"\x1B[1;80H"}},
-      {"GotoXY sends pending bytes with it",
-       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.GotoXY(80, 25); }, {"\x1B[0;97;44m\x1B[25;80H"}},
-      {"GotoX", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoX(9); }, {"\x1B[4;3H", "\x1B[4;9H"}},
-      {"GotoY", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoY(12); }, {"\x1B[4;3H", "\x1B[12;3H"}},
+      {"Flush of nothing", [](TOutputLinux& O) { O.Flush(); }, {}},
+      {"GotoXY waits for the flush", [](TOutputLinux& O) { O.GotoXY(5, 7); }, {}},
+      {"GotoXY then Flush", [](TOutputLinux& O) { O.GotoXY(5, 7); O.Flush(); }, {"\x1B[7;5H"}},
+      {"GotoXY to where the cursor is", [](TOutputLinux& O) { O.GotoXY(1, 1); O.Flush(); }, {}},
+      {"only the last GotoXY counts",
+       [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoXY(9, 4); O.Flush(); }, {"\x1B[4;9H"}},
+      {"GotoXY clamps the row", [](TOutputLinux& O) { O.GotoXY(0, 30); O.Flush(); }, {"\x1B[25H"}},
+      {"GotoXY clamps the column", [](TOutputLinux& O) { O.GotoXY(200, 0); O.Flush(); },
+       {"\x1B[80G"}},
+      {"GotoX", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoX(9); O.Flush(); }, {"\x1B[4;9H"}},
+      {"GotoY", [](TOutputLinux& O) { O.GotoXY(3, 4); O.GotoY(12); O.Flush(); }, {"\x1B[12;3H"}},
       {"WriteChar only fills the buffer", [](TOutputLinux& O) { O.WriteChar('A'); }, {}},
       {"WriteChar then Flush", [](TOutputLinux& O) { O.WriteChar('A'); O.Flush(); }, {"A"}},
-      {"WriteChar of a line feed flushes", [](TOutputLinux& O) { O.WriteChar('a'); O.WriteChar('\n'); },
-       {"a\n"}},
-      {"WriteChar of a carriage return does not flush",
-       [](TOutputLinux& O) { O.WriteChar('a'); O.WriteChar('\r'); }, {}},
+      {"a character the terminal shows is not sent",
+       [](TOutputLinux& O) { O.WriteStr("    "); O.Flush(); }, {"\x1B[5G"}},
+      {"unless sending it again is shorter than a cursor move",
+       [](TOutputLinux& O) { O.WriteChar(' '); O.Flush(); }, {" "}},
+      {"a character in another attribute",
+       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.WriteChar(' '); O.Flush(); },
+       {"\x1B[0;97;44m "}},
+      {"the rendition stays until a cell needs another",
+       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.WriteStr("AB"); O.SetTextAttr(7); O.Flush(); },
+       {"\x1B[0;97;44mAB"}},
+      {"cursor controls in text only move the cursor",
+       [](TOutputLinux& O) { O.WriteStr("ab\b\b\r\n"); O.Flush(); }, {"ab\x1B[2H"}},
       {"WriteChar of a backspace at column 1",
-       [](TOutputLinux& O) { O.WriteChar('\b'); O.Flush(); }, {"\b"}},
-      {"WriteChar at column 80 flushes on the wrap",
-       [](TOutputLinux& O) { O.GotoXY(79, 3); O.WriteChar('a'); O.WriteChar('b'); O.WriteChar('c'); },
-       {"\x1B[3;79H", "ab"}},
-      {"WriteChar at (80, 25) flushes", [](TOutputLinux& O) { O.GotoXY(80, 25); O.WriteChar('z'); },
-       {"\x1B[25;80H", "z"}},
-      {"WriteStr flushes at its end", [](TOutputLinux& O) { O.WriteStr("Hello"); }, {"Hello"}},
-      {"WriteStr of nothing", [](TOutputLinux& O) { O.WriteStr(""); }, {}},
-      {"WriteStr wraps at column 80", [](TOutputLinux& O) { O.WriteStr(Row80 + "yz"); },
-       {Row80, "yz"}},
-      {"WriteLine", [](TOutputLinux& O) { O.WriteLine("ab"); }, {"ab\r\n"}},
+       [](TOutputLinux& O) { O.WriteChar('\b'); O.Flush(); }, {}},
+      {"the cursor goes on to the next cell that changes",
+       [](TOutputLinux& O) {
+         O.WriteStr("abcdefgh");
+         O.Flush();
+         O.GotoXY(1, 1);
+         O.WriteStr("abcdefgX");
+         O.Flush();
+       },
+       {"abcdefgh", "\x1B[DX"}},
+      {"over a cell or two in the rendition in force",
+       [](TOutputLinux& O) {
+         O.WriteStr("abcd");
+         O.Flush();
+         O.GotoXY(1, 1);
+         O.WriteStr("abXd");
+         O.Flush();
+       },
+       {"abcd", "\x1B[3GXd"}},
+      {"but never over a cell in another rendition",
+       [](TOutputLinux& O) {
+         O.WriteStr("a");
+         O.SetTextAttr(0x1F);
+         O.WriteStr("b");
+         O.SetTextAttr(7);
+         O.WriteStr("c");
+         O.Flush();
+         O.GotoXY(1, 1);
+         O.WriteStr("X");
+         O.GotoXY(3, 1);
+         O.WriteStr("Y");
+         O.Flush();
+       },
+       {"a\x1B[0;97;44mb\x1B[0;37;40mc", "\rX\x1B[CY"}},
+      {"WriteStr wraps at column 80 with a cursor move",
+       [](TOutputLinux& O) { O.GotoXY(79, 3); O.WriteStr("abc"); O.Flush(); },
+       {"\x1B[3;79Hab\x1B[4Hc"}},
+      {"WriteChar at (80, 25) stays on row 25",
+       [](TOutputLinux& O) { O.GotoXY(80, 25); O.WriteChar('z'); O.Flush(); },
+       {"\x1B[25;80Hz\r"}},
+      {"WriteStr waits for the flush", [](TOutputLinux& O) { O.WriteStr("Hello"); }, {}},
+      {"WriteLine", [](TOutputLinux& O) { O.WriteLine("ab"); O.Flush(); }, {"ab\x1B[2H"}},
       {"WriteLine of 255 characters gets no line end",
        [](TOutputLinux& O) { O.WriteLine(std::string(255, 'x')); O.Flush(); },
-       {Row80, Row80, Row80, std::string(15, 'x')}},
+       {Row80 + "\x1B[2H" + Row80 + "\x1B[3H" + Row80 + "\x1B[4H" + std::string(15, 'x')}},
       {"WriteLine of 254 characters gets the carriage return only",
        [](TOutputLinux& O) { O.WriteLine(std::string(254, 'x')); O.Flush(); },
-       {Row80, Row80, Row80, std::string(14, 'x') + "\r"}},
-      {"WriteXY moves, colours, writes and puts both back",
-       [](TOutputLinux& O) { O.WriteXY(10, 3, 0x1F, "Hi"); },
-       {"\x1B[3;10H", "\x1B[0;97;44mHi", "\x1B[0;37;40m\x1B[1;1H"}},
-      {"WriteXY in the attribute in force sends no rendition",
-       [](TOutputLinux& O) { O.GotoXY(4, 4); O.WriteXY(1, 2, 7, "a"); },
-       {"\x1B[4;4H", "\x1B[2;1H", "a", "\x1B[4;4H"}},
-      {"ClearScreen", [](TOutputLinux& O) { O.ClearScreen(); }, {"\x1B[2J\x1B[1;1H"}},
-      {"ClearScreen flushes first",
-       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.ClearScreen(); },
-       {"\x1B[0;97;44m", "\x1B[2J\x1B[1;1H"}},
+       {Row80 + "\x1B[2H" + Row80 + "\x1B[3H" + Row80 + "\x1B[4H" + std::string(14, 'x') + "\r"}},
+      {"WriteXY moves, colours, writes and puts the cursor back",
+       [](TOutputLinux& O) { O.WriteXY(10, 3, 0x1F, "Hi"); O.Flush(); },
+       {"\x1B[3;10H\x1B[0;97;44mHi\x1B[H"}},
+      {"WriteXY of what the terminal shows sends nothing",
+       [](TOutputLinux& O) { O.GotoXY(4, 4); O.WriteXY(1, 2, 7, "  "); O.Flush(); },
+       {"\x1B[4;4H"}},
+      {"ClearScreen", [](TOutputLinux& O) { O.ClearScreen(); O.Flush(); }, {"\x1B[2J"}},
+      {"ClearScreen erases in the attribute in force",
+       [](TOutputLinux& O) { O.SetTextAttr(0x1F); O.ClearScreen(); O.Flush(); },
+       {"\x1B[0;97;44m\x1B[2J"}},
+      {"ClearScreen homes the cursor",
+       [](TOutputLinux& O) { O.WriteChar('a'); O.Flush(); O.ClearScreen(); O.Flush(); },
+       {"a", "\x1B[2J\r"}},
+      {"a cell drawn and erased before the flush is never sent",
+       [](TOutputLinux& O) { O.WriteChar('a'); O.ClearScreen(); O.Flush(); }, {"\x1B[2J"}},
+      {"a cell drawn over before the flush goes out as it ends",
+       [](TOutputLinux& O) { O.WriteXY(1, 1, 0x1F, "a"); O.WriteXY(1, 1, 7, "b"); O.Flush(); },
+       {"b\r"}},
       {"ClearScreen of a window clears its rows",
-       [](TOutputLinux& O) { O.SetScrollRegion(1, 3, 80, 4, true); O.ClearScreen(); },
-       {"\x1B[3;4r\x1B[3;1H", "\x1B[3;1H\x1B[K\x1B[4;1H\x1B[K\x1B[3;1H"}},
+       [](TOutputLinux& O) { O.SetScrollRegion(1, 3, 80, 4, true); O.ClearScreen(); O.Flush(); },
+       {"\x1B[3;4r\x1B[3H\x1B[K\x1B[4H\x1B[K\x1B[3H"}},
       {"ClearEOL only fills the buffer", [](TOutputLinux& O) { O.ClearEOL(); }, {}},
       {"ClearEOL then Flush", [](TOutputLinux& O) { O.ClearEOL(); O.Flush(); }, {"\x1B[K"}},
+      {"ClearEOL at the cursor in the attribute in force",
+       [](TOutputLinux& O) { O.GotoXY(3, 2); O.SetTextAttr(0x1F); O.ClearEOL(); O.Flush(); },
+       {"\x1B[2;3H\x1B[0;97;44m\x1B[K"}},
       {"BufferText only fills the buffer", [](TOutputLinux& O) { O.BufferText("\x1B[?25l"); }, {}},
       {"BufferText flushes when the buffer fills",
        [](TOutputLinux& O) { O.BufferText(std::string(1030, 'b')); },
        {std::string(1024, 'b')}},
-      {"BufferText splits a sequence across two writes",
-       [](TOutputLinux& O) { O.BufferText(std::string(1022, 'b')); O.SetTextAttr(0x1F); O.Flush(); },
-       {std::string(1022, 'b') + "\x1B[", "0;97;44m"}},
+
       {"WriteDirect overtakes the buffer",
        [](TOutputLinux& O) { O.WriteChar('a'); O.WriteDirect("\x1B[?2c\x07"); O.Flush(); },
        {"\x1B[?2c\x07", "a"}},
       {"SetScrollRegion homes the cursor when asked",
-       [](TOutputLinux& O) { O.SetScrollRegion(1, 1, 80, 10, true); }, {"\x1B[1;10r\x1B[1;1H"}},
+       [](TOutputLinux& O) { O.SetScrollRegion(1, 1, 80, 10, true); O.Flush(); },
+       {"\x1B[1;10r\x1B[H"}},
       {"SetScrollRegion keeps a cursor inside the region",
        [](TOutputLinux& O) { O.GotoXY(5, 6); O.SetScrollRegion(1, 2, 80, 10, false); O.Flush(); },
-       {"\x1B[6;5H", "\x1B[2;10r"}},
+       {"\x1B[2;10r\x1B[6;5H"}},
       {"SetScrollRegion moves a cursor outside the region",
-       [](TOutputLinux& O) { O.SetScrollRegion(1, 5, 80, 10, false); }, {"\x1B[5;10r\x1B[5;1H"}},
+       [](TOutputLinux& O) { O.SetScrollRegion(1, 5, 80, 10, false); O.Flush(); },
+       {"\x1B[5;10r\x1B[5H"}},
       {"SetScrollRegion keeps its rows within the shadow",
        [](TOutputLinux& O) { O.SetScrollRegion(1, 0, 80, 200, false); O.Flush(); },
-       {"\x1B[1;50r"}},
-      {"SetScreenSize",
-       [](TOutputLinux& O) { O.WriteChar('a'); O.SetScreenSize(50); O.Flush(); },
-       {"a", "\x1B[8;50;80t", "\x1B[1;50r"}},
+       {"\x1B[1;50r\x1B[H"}},
       {"SetWindowTitle sends nothing", [](TOutputLinux& O) { O.SetWindowTitle("Quiltrix"); O.Flush(); },
        {}},
   };
   for (const StreamCase& C : Cases) ExpectWrites(C);
+}
+
+// The writer cannot know what bytes of BufferText did to the screen, so it
+// sends every cell of the shadow again.
+TEST(TerminalWriter, ShouldSendEveryCellAgainAfterBytesItCannotFollow) {
+  OutputRig Rig;
+  TOutputLinux& Out = Rig.Out();
+  Out.GotoXY(2, 2);
+  Out.SetTextAttr(0x1F);
+  Out.BufferText("\x1B[K");
+  Out.Flush();
+  const std::string Sent = Rig.Stream();
+  EXPECT_TRUE(Sent.starts_with("\x1B[2;2H\x1B[0;97;44m\x1B[K\x1B[H\x1B[0;37;40m" + std::string(80, ' ')))
+      << "the bytes at the cursor in TextAttr, then the screen from the top";
+  EXPECT_EQ(std::count(Sent.begin(), Sent.end(), ' '), 25 * 80);
+  EXPECT_TRUE(Sent.ends_with("\x1B[2;2H"));
+
+  // A terminal told to resize may lose its screen too; the new rows count.
+  Out.WriteChar('a');
+  Out.SetScreenSize(50);
+  Out.Flush();
+  const Writes W = Rig.Writes();
+  ASSERT_GE(W.size(), 4u);
+  EXPECT_EQ(W[0], "\x1B[0;97;44ma") << "what was drawn goes out first";
+  EXPECT_EQ(W[1], "\x1B[8;50;80t");
+  EXPECT_TRUE(W[2].starts_with("\x1B[1;50r\x1B[H\x1B[0;37;40m" + std::string(80, ' ')));
+  std::string Rest;
+  for (std::size_t I = 2; I < W.size(); ++I) Rest += W[I];
+  EXPECT_EQ(std::count(Rest.begin(), Rest.end(), ' '), 50 * 80 - 1);
+  EXPECT_TRUE(Rest.ends_with("\x1B[2;3H"));
+}
+
+TEST(TerminalWriter, ShouldSplitASequenceOnlyAtTheBufferEdge) {
+  OutputRig Rig;
+  Rig.Out().BufferText(std::string(1022, 'b'));
+  Rig.Out().WriteChar('x');
+  Rig.Out().Flush();
+  const Writes W = Rig.Writes();
+  ASSERT_GE(W.size(), 2u);
+  EXPECT_EQ(W[0], std::string(1022, 'b') + "\x1B[");
+  EXPECT_TRUE(W[1].starts_with("H\x1B[0;37;40mx"));
+  for (const std::string& One : W) EXPECT_LE(One.size(), 1024u);
 }
 
 struct CursorCase {
@@ -283,7 +382,8 @@ TEST(TerminalWriter, ShouldBlankTheErasedCellsOfClearEol) {
   Out.SetTextAttr(0x1F);
   Out.ClearEOL();
   Out.Flush();
-  EXPECT_EQ(Rig.Stream(), "Hello\x1B[1;3H\x1B[0;97;44m\x1B[K");  // the stream is unchanged
+  // The erase goes out at once; the cells before it follow at the flush.
+  EXPECT_EQ(Rig.Stream(), "  \x1B[0;97;44m\x1B[K\r\x1B[0;37;40mHe");
   EXPECT_EQ(Out.CursorX, 3);
   m_Types::TConsoleImageRec Image;
   Out.CaptureImage(Image);
@@ -354,21 +454,20 @@ TEST(TerminalWriter, ShouldReadPipeColourCodesInWriteCoded) {
       {"|14X", "\x1B[0;93;40mX", 2, 0x0E},
       {"|$F", "|$F", 4, 0x07},  // hexadecimal is no colour code
       {"|&7", "|&7", 4, 0x07},  // nor octal
-      {"|00", "\x1B[0;30;40m", 1, 0x00},
+      {"|00", "", 1, 0x00},  // a rendition goes out with a cell that needs it
       {"|23x", "\x1B[0;37;47mx", 2, 0x77},
       {"|24x", "|24x", 5, 0x07},  // backgrounds with blink are not codes here
       {"|-1x", "|-1x", 5, 0x07},
       {"|04A|17B", "\x1B[0;31;40mA\x1B[0;31;44mB", 3, 0x14},
-      {"x|1", "x\x1B[0;34;40m", 2, 0x01},  // a short code at the end still counts
+      {"x|1", "x", 2, 0x01},  // a short code at the end still counts
       {"x|", "x|", 3, 0x07},
       {"", "", 1, 0x07},
   };
   for (const CodedCase& C : Cases) {
     OutputRig Rig;
     Rig.Out().WriteCoded(C.Text);
-    const Writes W = Rig.Writes();
-    EXPECT_LE(W.size(), 1u) << C.Text << ": one write at the end";
-    EXPECT_EQ(W.empty() ? "" : W[0], C.Stream) << C.Text;
+    Rig.Out().Flush();
+    EXPECT_EQ(Rig.Stream(), C.Stream) << C.Text;
     EXPECT_EQ(Rig.Out().CursorX, C.CursorX) << C.Text;
     EXPECT_EQ(Rig.Out().TextAttr, C.Attr) << C.Text;
   }
@@ -379,31 +478,34 @@ TEST(TerminalWriter, ShouldReadPipeColourCodesInWriteCoded) {
   EXPECT_EQ(Rig.Out().GetCharAt(2, 1), '|');  // 31 is no code here
 }
 
-TEST(TerminalWriter, ShouldWriteACodedTextInAFieldWithoutTracking) {
+TEST(TerminalWriter, ShouldWriteACodedTextInAFieldWithoutCursorTracking) {
+  auto Coded = [](uint8_t X, uint8_t Y, uint8_t Attr, int32_t Width, std::string S) {
+    return [=](TOutputLinux& O) {
+      O.WriteCodedXY(X, Y, Attr, Width, S);
+      O.Flush();
+    };
+  };
   const StreamCase Cases[] = {
-      {"padded with blanks", [](TOutputLinux& O) { O.WriteCodedXY(5, 2, 7, 6, "ab|04cd"); },
-       {"\x1B[2;5H", "ab\x1B[0;31;40mcd  \x1B[0;37;40m\x1B[1;1H"}},
-      {"cut at the width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 3, "abcdef"); },
-       {"\x1B[1;1H", "abc\x1B[1;1H"}},
-      {"in its own attribute", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 0x1F, 4, "ab"); },
-       {"\x1B[1;1H", "\x1B[0;97;44mab  \x1B[0;37;40m\x1B[1;1H"}},
-      {"codes take no width", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|04abc"); },
-       {"\x1B[1;1H", "\x1B[0;31;40mab\x1B[0;37;40m\x1B[1;1H"}},
-      {"any value above 0 is a code", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 2, "|$Fab"); },
-       {"\x1B[1;1H", "\x1B[0;97;40mab\x1B[0;37;40m\x1B[1;1H"}},
-      {"large values wrap", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 1, "|99z"); },
-       {"\x1B[1;1H", "\x1B[0;37;46mz\x1B[0;37;40m\x1B[1;1H"}},
+      {"padded with blanks", Coded(5, 2, 7, 6, "ab|04cd"), {"\x1B[2;5Hab\x1B[0;31;40mcd  \x1B[H"}},
+      {"cut at the width", Coded(1, 1, 7, 3, "abcdef"), {"abc\r"}},
+      {"in its own attribute", Coded(1, 1, 0x1F, 4, "ab"), {"\x1B[0;97;44mab  \r"}},
+      {"codes take no width", Coded(1, 1, 7, 2, "|04abc"), {"\x1B[0;31;40mab\r"}},
+      {"any value above 0 is a code", Coded(1, 1, 7, 2, "|$Fab"), {"\x1B[0;97;40mab\r"}},
+      {"large values wrap", Coded(1, 1, 7, 1, "|99z"), {"\x1B[0;37;46mz\r"}},
       // the count is checked for 0 after each step, so a width of 0 passes a character
-      {"width 0 and a character first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "abc"); },
-       {"\x1B[1;1H", "abc\x1B[1;1H"}},
-      {"width 0 and a code first", [](TOutputLinux& O) { O.WriteCodedXY(1, 1, 7, 0, "|04ab"); },
-       {"\x1B[1;1H", "\x1B[0;31;40m\x1B[0;37;40m\x1B[1;1H"}},
+      {"width 0 and a character first", Coded(1, 1, 7, 0, "abc"), {"abc\r"}},
+      {"width 0 and a code first", Coded(1, 1, 7, 0, "|04ab"), {}},
+      {"cursor controls move where the next character goes", Coded(1, 1, 7, 5, "a\nb\rc"),
+       {"a\x1B[2Hcb\x1B[H"}},
+      {"past column 80 on the next row", Coded(79, 1, 7, 3, "abc"), {"\x1B[79Gab\x1B[2Hc\x1B[H"}},
   };
   for (const StreamCase& C : Cases) ExpectWrites(C);
   OutputRig Rig;
   Rig.Out().GotoXY(7, 9);
   Rig.Out().WriteCodedXY(1, 1, 0x1F, 10, "text");
-  EXPECT_EQ(Rig.Out().GetCharAt(1, 1), ' ') << "the shadow is not updated";
+  EXPECT_EQ(Rig.Out().GetCharAt(1, 1), 't') << "the shadow takes the text";
+  EXPECT_EQ(Rig.Out().GetCharAt(7, 1), ' ') << "and its padding";
+  EXPECT_EQ(Rig.Out().GetAttrAt(7, 1), 0x1F);
   EXPECT_EQ(Rig.Out().CursorX, 7);
   EXPECT_EQ(Rig.Out().CursorY, 9);
   EXPECT_EQ(Rig.Out().TextAttr, 7);

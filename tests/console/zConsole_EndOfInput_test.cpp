@@ -158,7 +158,7 @@ TEST_F(ConsoleEndOfInput, ShouldRestoreTheTerminalWhenTheKeysEnd) {
   EXPECT_TRUE(SameSettings(After, Before));
   const std::string Sent = Drain(Master);
   EXPECT_NE(Sent.find("buffered"), std::string::npos) << "the output buffer was not flushed";
-  EXPECT_TRUE(Sent.ends_with("buffered\x1B[0m\x1B(B\x1B[?1049l"))
+  EXPECT_TRUE(Sent.ends_with("\x1B[0m\x1B(B\x1B[?1049l"))
       << "then the terminal's own rendition and character set, out of the alternate screen";
 }
 

@@ -171,18 +171,20 @@ TEST_F(PipeCodes, ShouldPadOrCutToAVisibleWidth) {
   }
 }
 
-// Written past the shadow screen, so only the bytes show where it went.
 TEST_F(PipeCodes, ShouldCentreCodedTextOnItsVisibleWidth) {
+  // The caller's cursor is on row 3, so the moves are along the row.
   WriteCenteredCoded("|04Hello", 3);
+  FlushOutput();
   std::string Sent = Rig.Stream();
-  EXPECT_EQ(Sent.rfind("\x1B[3;38H", 0), 0u) << Sent;  // 40 - 5 div 2
+  EXPECT_EQ(Sent.rfind("\x1B[38G", 0), 0u) << Sent;  // 40 - 5 div 2
   EXPECT_NE(Sent.find("Hello"), std::string::npos) << Sent;
-  EXPECT_EQ(ConsoleRig::RowText(38, 3, 5), ".....");
+  EXPECT_EQ(ConsoleRig::RowText(37, 3, 7), ".Hello.");
   ExpectCallerStateBack();
 
   WriteCenteredCoded(std::string(200, 'x'), 3);  // wider than the screen
+  FlushOutput();
   Sent = Rig.Stream();
-  EXPECT_EQ(Sent.rfind("\x1B[3;1H", 0), 0u) << Sent;
+  EXPECT_EQ(Sent.rfind("\r\x1B[0;37;40mx", 0), 0u) << Sent;
 }
 
 TEST(RunPipeCommand, ShouldAnswerByTheFirstCharacter) {

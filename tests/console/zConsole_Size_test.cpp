@@ -96,6 +96,7 @@ TEST(ConsoleSize, ShouldShowTheNoticeOrTheScreenForTheSizeNow) {
   };
   SizedTerminal Terminal(80, 25);
   WriteXY(1, 1, 0x1E, "kept");
+  FlushOutput();
   for (const auto& Case : Cases) {
     SCOPED_TRACE(testing::Message() << Case.Cols << " x " << Case.Rows);
     (void)Terminal.Sent();

@@ -108,7 +108,7 @@ TEST(ConsoleShadow, ShouldKeepCellAccessToTheShownScreen) {
   EXPECT_EQ(GetCharAt(1, 2), 'a');
   EXPECT_EQ(GetAttrAt(1, 2), 0x4F);
   EXPECT_EQ(CellAt(Rig.Out().Shadow, 1, 26).Ch, 'Q');
-  EXPECT_EQ(Rig.Stream().find('z'), std::string::npos) << "a shadow cell sends nothing";
+  EXPECT_NE(Rig.Stream().find('z'), std::string::npos) << "the flush shows the cell";
 }
 
 TEST(ConsoleShadow, ShouldSaveAndRestoreTheScreen) {
@@ -161,14 +161,16 @@ TEST(ConsoleTerminal, ShouldSendTerminalSequencesPastTheScreen) {
     SCOPED_TRACE(Case.Name);
     ConsoleRig Rig;
     GotoXY(4, 5);
+    FlushOutput();
     Rig.Stream();
     const std::string Sgr = AttrToSgr(0x1E);
-    SetTextAttr(0x1E);  // buffered, not yet sent
+    SetTextAttr(0x1E);
+    WriteStr("ab");  // buffered, not yet sent
     Case.Send();
-    EXPECT_EQ(Rig.Stream(), Sgr + Case.Bytes);
-    EXPECT_EQ(WhereX(), 4);
+    EXPECT_EQ(Rig.Stream(), Sgr + "ab" + Case.Bytes);
+    EXPECT_EQ(WhereX(), 6);
     EXPECT_EQ(WhereY(), 5);
-    EXPECT_EQ(ConsoleRig::RowText(1, 5, 8), "        ");
+    EXPECT_EQ(ConsoleRig::RowText(1, 5, 8), "   ab   ");
   }
 }
 
@@ -183,8 +185,9 @@ TEST(ConsoleTerminal, ShouldTakeTheDefaultRenditionAfterAReset) {
   ASSERT_FALSE(Sgr.empty());
   Rig.Stream();
   SetTextAttr(0x1E);
+  WriteStr("x");
   FlushOutput();
-  EXPECT_EQ(Rig.Stream(), Sgr);
+  EXPECT_EQ(Rig.Stream(), Sgr + "x");
 }
 
 }  // namespace

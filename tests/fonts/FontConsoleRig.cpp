@@ -23,6 +23,7 @@ FontConsoleRig::~FontConsoleRig() {
 }
 
 std::string FontConsoleRig::Stream() {
+  zConsole::FlushOutput();
   std::string Bytes;
   char Chunk[65536];
   for (;;) {
@@ -31,6 +32,20 @@ std::string FontConsoleRig::Stream() {
     Bytes.append(Chunk, static_cast<std::size_t>(Len));
   }
   return Bytes;
+}
+
+std::string FontConsoleRig::TextOf(const std::string& Stream) {
+  std::string Text;
+  for (std::size_t I = 0; I < Stream.size(); ++I) {
+    const unsigned char B = static_cast<unsigned char>(Stream[I]);
+    if (B == 0x1B && I + 1 < Stream.size() && Stream[I + 1] == '[') {
+      I += 2;  // CSI: parameters up to the final byte
+      while (I < Stream.size() && (Stream[I] < 0x40 || Stream[I] > 0x7E)) ++I;
+    } else if (B >= 32) {
+      Text += Stream[I];
+    }
+  }
+  return Text;
 }
 
 std::string FontConsoleRig::ShadowCells() {

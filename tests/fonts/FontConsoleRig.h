@@ -14,8 +14,12 @@ class FontConsoleRig {
       m_Output_Linux::TEncodingMode Mode = m_Output_Linux::TEncodingMode::CodePage437);
   ~FontConsoleRig();
 
-  // The bytes sent since the last call.
+  // The bytes sent since the last call, what was drawn flushed first.
   std::string Stream();
+
+  // The characters of Stream, without its sequences and cursor controls:
+  // the text the terminal was given to show.
+  static std::string TextOf(const std::string& Stream);
 
   // Every cell of rows 1-25 that is not a blank in attribute 7, as
   // "x,y:Ch/attr" in row order.

@@ -66,8 +66,8 @@ class FontFileTest : public testing::Test {
     std::filesystem::remove_all(Dir_);
   }
 
-  // The bytes the console was sent since the last call.
-  std::string Sent() { return Console_->Stream(); }
+  // The text the console was given to show since the last call.
+  std::string Sent() { return FontConsoleRig::TextOf(Console_->Stream()); }
 
   std::string Path(const std::string& Name) const { return Dir_ + "/" + Name; }
 

@@ -89,7 +89,7 @@ TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
   for (const std::string& Name : Names) {
     Sent();
     EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
-    EXPECT_EQ(Sent(), "Error Opening File!\r\n") << Name;
+    EXPECT_EQ(Sent(), "Error Opening File!") << Name;
   }
   EXPECT_EQ(Listing(), "dir one.tdf");
   EXPECT_TRUE(std::filesystem::is_empty(Path("dir")));
@@ -100,7 +100,7 @@ TEST_F(FontExport, ShouldTellWhenTheFontFileCannotBeOpened) {
   std::filesystem::remove(Path("one.tdf"));
   Sent();
   EXPECT_FALSE(ExportCurrentFont(Path("copy.tdf")));
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
   Sent();
   EXPECT_EQ(AppendFontsFrom(Path("missing.tdf")), TAppendResult::NotRead);
   EXPECT_EQ(AppendFontsFrom(Path("")), TAppendResult::NotRead);
-  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!Error Opening File!");
   EXPECT_EQ(Read("target.tdf"), Target_);
 }
 
@@ -173,7 +173,7 @@ TEST_F(FontAppend, ShouldRefuseAFileTooLargeToBeAFontFileUnread) {
     Sent();
     EXPECT_EQ(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size)), TAppendResult::NotRead)
         << Size;
-    EXPECT_EQ(Sent(), "Not A TheDraw Font File!\r\n") << Size;
+    EXPECT_EQ(Sent(), "Not A TheDraw Font File!") << Size;
     EXPECT_EQ(Read("target.tdf"), Target_) << Size;
   }
 }
@@ -205,7 +205,7 @@ TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
   std::filesystem::remove(Path("target.tdf"));
   Sent();
   EXPECT_EQ(AppendFontsFrom(Other), TAppendResult::NotRead);
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "other.tdf");
 }
 

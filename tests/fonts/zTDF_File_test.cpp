@@ -4,6 +4,7 @@
 
 #include "FontFixtures.h"
 #include "FontTestFiles.h"
+#include "zConsole.h"
 #include "zTDF.h"
 #include "zTDF_Disk.h"
 
@@ -90,8 +91,8 @@ TEST_F(FontLoad, ShouldChangeNothingWhenALoadFails) {
   Bytes OtherText = FileHead("TheDraw FONTS fill");
   Append(OtherText, FontBytes(Named("X", Block, "A")));
 
-  const std::string OpenError = "Error Opening File!\r\n";
-  const std::string TooLarge = "Not A TheDraw Font File!\r\n";
+  const std::string OpenError = "Error Opening File!";
+  const std::string TooLarge = "Not A TheDraw Font File!";
   struct Case {
     const char* What;
     std::function<std::string()> Make;  // gives the name to load
@@ -191,7 +192,7 @@ TEST_F(FontSelect, ShouldRefuseAFileThatHasGone) {
   std::filesystem::remove(File_);
   const std::string Before = StateText();
   EXPECT_FALSE(SelectFont(1));
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(StateText(), Before);
 }
 
@@ -218,7 +219,7 @@ TEST_F(FontSelect, ShouldCheckTheWholeFileHeaderInIsFontFile) {
   Sent();
   std::filesystem::remove(File_);
   EXPECT_FALSE(IsFontFile()) << "missing";
-  EXPECT_EQ(Sent(), "Error Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!");
 }
 
 TEST_F(FontSelect, ShouldWriteTheOffsetTableInHex) {
@@ -231,8 +232,12 @@ TEST_F(FontSelect, ShouldWriteTheOffsetTableInHex) {
   std::string Expected = "0A ";
   for (int I = 1; I < 187; ++I) Expected += "FF ";
   Expected += "12 ";
-  // The writer's line wrap at column 80 sends no bytes of its own.
-  EXPECT_EQ(Sent(), Expected);
+  // Row after row: the text wraps at column 80.
+  std::string Shown;
+  for (std::size_t I = 0; I < Expected.size(); ++I)
+    Shown += zConsole::GetCharAt(static_cast<uint8_t>(I % 80 + 1), static_cast<uint8_t>(I / 80 + 1));
+  EXPECT_EQ(Shown, Expected);
+  EXPECT_EQ(zConsole::WhereX(), Expected.size() % 80 + 1);
 }
 
 }  // namespace

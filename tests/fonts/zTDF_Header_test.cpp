@@ -171,7 +171,7 @@ TEST_F(FontHeaderChange, ShouldFailWhenTheFileHasGone) {
   EXPECT_FALSE(SetFontName("NEW"));
   EXPECT_FALSE(SetFontSpacing(3));
   EXPECT_FALSE(SaveFontHeader());
-  EXPECT_EQ(Sent(), "Error Opening File!\r\nError Opening File!\r\nError Opening File!\r\n");
+  EXPECT_EQ(Sent(), "Error Opening File!Error Opening File!Error Opening File!");
 }
 
 TEST_F(FontHeaderChange, ShouldSaveTheCachedHeaderOverTheSelectedFont) {

@@ -50,11 +50,13 @@ TEST(AnsiLoaderShow, ShouldShowALineAsCharactersInTheirColours) {
     const ansi_trace::TFed Fed = ansi_trace::Feed(Line);
     Fed.Ansi->ShowBufferLine(5, 1, true);
     EXPECT_EQ(Escaped(Rig.Stream()),
-              Escaped(Esc("5;1H") + "A" + Esc("0;91;40m") + "B" + Esc("0;37;44m") + "C" +
+              Escaped(Esc("5H") + "A" + Esc("0;91;40m") + "B" + Esc("0;37;44m") + "C" +
                       Esc("0;37;40m") + C.Control + "  " + Esc("0;30;40m") + "x" +
-                      std::string(73, ' ') + Esc("0;37;40m")))
-        << "every cell in its colour, #0 and 255 as blanks, the console's colour back at the end";
+                      std::string(73, ' ') + Esc("H")))
+        << "every cell in its colour, #0 and 255 as blanks, the console's cursor back at the end";
     EXPECT_EQ(zConsole::GetTextAttr(), 7);
+    EXPECT_EQ(ConsoleRig::RowText(1, 5, 8), std::string("ABC\x01  x "));
+    EXPECT_EQ(zConsole::GetAttrAt(2, 5), 0x0C) << "the shadow follows";
   }
 }
 
@@ -65,26 +67,28 @@ TEST(AnsiLoaderShow, ShouldChangeEachColourFromTheCellBefore) {
   const ansi_trace::TFed Fed = ansi_trace::Feed(Esc("1;37;44m") + "A" + Esc("0;1;31m") + "B");
   Fed.Ansi->ShowBufferLine(1, 1, true);
   const std::string Sent = Rig.Stream();
-  const std::string Start = Esc("1;1H") + Esc("0;97;44m") + "A" + Esc("0;91;40m") + "B";
+  const std::string Start = Esc("0;97;44m") + "A" + Esc("0;91;40m") + "B";
   ASSERT_GE(Sent.size(), Start.size());
   EXPECT_EQ(Escaped(Sent.substr(0, Start.size())), Escaped(Start));
 }
 
-TEST(AnsiLoaderShow, ShouldEraseTheRowOfALineBeyondTheBuffer) {
+TEST(AnsiLoaderShow, ShouldBlankTheRowOfALineBeyondTheBuffer) {
   ConsoleRig Rig;
   const ansi_trace::TFed Fed = ansi_trace::Feed(Line);
   for (uint16_t Beyond : {2, 0, 5001}) {
+    Fed.Ansi->ShowBufferLine(6, 1, true);
     Fed.Ansi->ShowBufferLine(6, Beyond, true);
-    EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("6;1H") + Esc("K"))) << "line " << Beyond;
+    EXPECT_EQ(ConsoleRig::RowText(1, 6, 80), std::string(80, ' ')) << "line " << Beyond;
+    for (uint8_t X : {1, 2, 7, 80}) EXPECT_EQ(zConsole::GetAttrAt(X, 6), 7) << "line " << Beyond;
   }
   zConsole::SetTextAttr(0x1F);
-  zConsole::FlushOutput();
+  Fed.Ansi->ShowBufferLine(6, 1, true);
   Rig.Stream();
   Fed.Ansi->ShowBufferLine(6, 2, false);
   EXPECT_EQ(Rig.Stream(), "") << "nothing sent without Flush";
   zConsole::FlushOutput();
-  EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("6;1H") + Esc("0;37;40m") + Esc("K") + Esc("0;97;44m")))
-      << "erased in attribute 7, then the console's colour again";
+  EXPECT_EQ(Escaped(Rig.Stream()), Escaped(Esc("6H") + Esc("0;37;40m") + std::string(80, ' ') + Esc("H")))
+      << "the row in attribute 7";
   EXPECT_EQ(zConsole::GetTextAttr(), 0x1F);
 }
 

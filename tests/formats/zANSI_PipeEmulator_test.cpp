@@ -129,24 +129,26 @@ TEST_F(PipeEmulatorTest, SavesAndRestoresTheCursor) {
   for (const TEmulateCase& Case : Cases) Check(Case);
 }
 
-TEST_F(PipeEmulatorTest, ALineFeedAfterACarriageReturnWritesNoSecond) {
+// A line feed starts the next line at its first column, after a carriage
+// return or without one.
+TEST_F(PipeEmulatorTest, ALineFeedStartsTheNextLineAtItsFirstColumn) {
   struct TCase {
     std::string Input;
-    int CarriageReturns;
+    int X, Y;  // the cursor afterwards
   };
   const TCase Cases[] = {
-      {"A\nB", 1},
-      {"A\r\nB", 1},
-      {"\n", 1},
-      {"A\r\r\n\nB", 3},
+      {"A\nB", 2, 4},
+      {"A\r\nB", 2, 4},
+      {"\n", 1, 4},
+      {"A\r\r\n\nB", 2, 5},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(ansi_trace::Escaped(Case.Input));
-    Rig.Stream();
+    Start(5, 3, 7);
     TPipeEmulator Emulator;
     Emulator.EmulateText(Case.Input, true);
-    const std::string Sent = Rig.Stream();
-    EXPECT_EQ(std::count(Sent.begin(), Sent.end(), '\r'), Case.CarriageReturns);
+    EXPECT_EQ(zConsole::WhereX(), Case.X);
+    EXPECT_EQ(zConsole::WhereY(), Case.Y);
   }
 }
 

@@ -31,9 +31,10 @@ inline void Start(uint8_t X, uint8_t Y, uint8_t Attr) {
 }
 
 // The first escape sequence in Stream that is none of the writer's own
-// (SGR, cursor position, erase display, erase line), or '' when all are.
+// (SGR, cursor position, column, steps along the row, erase display, erase
+// line), or '' when all are.
 inline std::string ForeignSequence(const std::string& Stream) {
-  static const std::regex Own("^\x1B\\[([0-9;]*m|[0-9]+;[0-9]+H|2J|K)");
+  static const std::regex Own("^\x1B\\[([0-9;]*m|[0-9;]*H|[0-9]*[GCD]|2J|K)");
   for (std::size_t At = Stream.find('\x1B'); At != std::string::npos; At = Stream.find('\x1B', At + 1)) {
     const std::string Rest = Stream.substr(At, 24);
     if (!std::regex_search(Rest, Own)) return Rest;
