@@ -240,16 +240,25 @@ bool TPtySession::Signal(int Sig, TWhere Where) {
   return true;
 }
 
+char TPtySession::ProgramState() const {
+  if (Program <= 0) return ' ';
+  // "pid (name) state ...": the state follows the last parenthesis.
+  std::ifstream In("/proc/" + std::to_string(Program) + "/stat");
+  const std::string Line((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  const std::size_t Close = Line.rfind(')');
+  return Close != std::string::npos && Close + 2 < Line.size() ? Line[Close + 2] : ' ';
+}
+
+bool TPtySession::ProgramBusy() const {
+  const char State = ProgramState();
+  return !ExitCode && (State == 'R' || State == 'D');
+}
+
 bool TPtySession::WaitUntilStopped(TWhere Where) {
   if (Broken) return false;
-  const std::string Stat = "/proc/" + std::to_string(Program) + "/stat";
   auto Deadline = TClock::now() + Timeout;
   for (;;) {
-    // "pid (name) state ...": the state follows the last parenthesis.
-    std::ifstream In(Stat);
-    const std::string Line((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-    const std::size_t Close = Line.rfind(')');
-    if (Close != std::string::npos && Line.compare(Close, 3, ") T") == 0) return true;
+    if (ProgramState() == 'T') return true;
     if (TClock::now() >= Deadline) return Fail(Where, "the program never stopped");
     if (PumpFor(milliseconds(5)) == TPump::Ended) std::this_thread::sleep_for(milliseconds(5));
   }
@@ -301,12 +310,15 @@ bool TPtySession::Settle(TWhere Where) {
   if (Broken) return false;
   auto Deadline = TClock::now() + Timeout;
   auto LastOutput = TClock::now();
+  // How often a busy program is looked at again once its output is quiet.
+  constexpr milliseconds BusyLook{5};
   while (!OutputEnded) {
     auto Now = TClock::now();
     auto Quiet = std::chrono::duration_cast<milliseconds>(Now - LastOutput);
-    if (Quiet >= QuietTime) return true;
+    if (Quiet >= QuietTime && !ProgramBusy()) return true;
     if (Now >= Deadline) return Fail(Where, "the output never went quiet");
-    if (PumpFor(std::min(QuietTime - Quiet, Until(Deadline))) == TPump::Data) {
+    const milliseconds Wait = Quiet < QuietTime ? QuietTime - Quiet : BusyLook;
+    if (PumpFor(std::min(Wait, Until(Deadline))) == TPump::Data) {
       LastOutput = TClock::now();
     }
   }

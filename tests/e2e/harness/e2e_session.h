@@ -100,7 +100,9 @@ class TPtySession {
   // by SIGWINCH, after which the output is waited for until it is quiet.
   bool Resize(int Cols, int Rows, TWhere Where = TWhere::current());
 
-  // Waits until nothing has been written for QuietTime.
+  // Waits until nothing has been written for QuietTime and the program is
+  // no longer busy (on a processor or waiting for the disk): the program
+  // writes what a key changed only when it is done with the key.
   bool Settle(TWhere Where = TWhere::current());
   // Waits until Text (code page 437 bytes) stands on one row, then settles.
   bool WaitFor(std::string_view Text, TWhere Where = TWhere::current());
@@ -139,6 +141,10 @@ class TPtySession {
   int KeysInput() const { return KeysPipe >= 0 ? KeysPipe : Master; }
   TPump PumpFor(std::chrono::milliseconds Limit);
   bool WaitForOutput(TWhere Where);
+  // The program's state letter in /proc ("R" running, "S" sleeping, "T"
+  // stopped ...); ' ' when none can be read.
+  char ProgramState() const;
+  bool ProgramBusy() const;
   bool WriteAll(std::string_view Bytes, TWhere Where);
   bool Fail(TWhere Where, std::string_view Message);
   void Reap(int Status);
