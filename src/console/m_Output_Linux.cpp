@@ -261,9 +261,11 @@ void TOutputLinux::Flush() {
   WriteBuffered();
 }
 
-// Row by row, so the moves between the cells sent are short.
+// Row by row, so the moves between the cells sent are short; the rows of
+// the screen and of a window reaching below it.
 void TOutputLinux::SendChangedCells() {
-  for (int Y = 1; Y <= std::min<int>(ScreenRows, ScreenLines); ++Y)
+  const int LastRow = std::min<int>(std::max(ScreenRows, WinBottom), ScreenLines);
+  for (int Y = 1; Y <= LastRow; ++Y)
     for (int X = 1; X <= ScreenColumns; ++X) SendCell(X, Y, CellAt(Shadow, X, Y));
 }
 

@@ -42,7 +42,8 @@ extern std::string PausePrompt;
 // descriptor, ignores SIGPIPE (a vanished terminal must show as a write
 // error) and, when there is a key reader, installs EndOfInput as its
 // end-of-input handler, the writer's HandBackTerminal and TakeTerminal as
-// its suspend handlers, and ScreenResized as its resize handler. A terminal
+// its suspend handlers, ScreenResized as its resize handler, and the
+// writer's Flush to run before every wait for keys. A terminal
 // smaller than 80 x 25 gets the notice of ScreenResized at once, and the
 // call returns only when it is large enough (or a stop signal came).
 void InitConsole(m_Output::TOutput* Output, m_Input::TInput* Input);
@@ -88,7 +89,8 @@ void WriteXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
 // as its glyph, 8, 10 and 13 too, which text takes as cursor moves. Cursor
 // and attribute put back.
 void PaintXY(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
-// Sequence bytes into the output buffer, no tracking.
+// Sequence bytes into the output buffer, at the cursor in the attribute in
+// force; as the writer cannot follow them, it sends every cell again.
 void WriteRaw(const std::string& S);
 void FlushOutput();
 

@@ -136,10 +136,10 @@ void DrawCharGrid(int Column, int Row) {
   for (int R = 0; R < 16; ++R) {
     std::string Line;
     for (int C = 0; C < 16; ++C) Line += static_cast<char>(16 * R + C);
-    PaintCells(CharGridX, static_cast<uint8_t>(CharGridY + R), CharAttr, Line);
+    PaintXY(CharGridX, static_cast<uint8_t>(CharGridY + R), CharAttr, Line);
   }
   const auto Ch = static_cast<char>(16 * Row + Column);
-  PaintCells(static_cast<uint8_t>(CharGridX + Column), static_cast<uint8_t>(CharGridY + Row),
+  PaintXY(static_cast<uint8_t>(CharGridX + Column), static_cast<uint8_t>(CharGridY + Row),
              CurrentAttr, std::string(1, Ch));
   WriteCodeInfo(CharGridX, CharGridY - 1, Ch);
 }

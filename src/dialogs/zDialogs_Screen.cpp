@@ -1,6 +1,5 @@
 #include "zDialogs_Screen.h"
 
-#include "m_Types.h"
 #include "zConsole.h"
 
 namespace zDialogs {
@@ -19,7 +18,5 @@ TCursorKeeper::~TCursorKeeper() {
   SetTextAttr(Attr);
   GotoXY(X, Y);
 }
-
-void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S) { PaintXY(X, Y, Attr, S); }
 
 }  // namespace zDialogs

@@ -1,10 +1,8 @@
 // What the dialogs share among themselves and with the side tools: key
-// codes, whole keys, the cursor kept across a dialog, and painting
-// characters as cells.
+// codes, whole keys and the cursor kept across a dialog.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace zDialogs {
 
@@ -42,10 +40,5 @@ class TCursorKeeper {
   uint8_t Y;
   uint8_t Attr;
 };
-
-// S from (X, Y) in Attr, every character shown as its glyph (8, 10 and 13
-// too, which text output takes as cursor moves); cursor and attribute are
-// put back.
-void PaintCells(uint8_t X, uint8_t Y, uint8_t Attr, const std::string& S);
 
 }  // namespace zDialogs

@@ -52,7 +52,6 @@ class TFontFile {
   bool IsSameFile(const TFontFile& Other) const;
 
  private:
-
   int Fd_ = -1;
 };
 
