@@ -27,11 +27,6 @@ constexpr uint8_t ReadOnlyMode = 0;  // FileMode: read access only
 constexpr uint8_t LoadAttr = 7;
 constexpr int LinesPerLayer = m_Types::ShownLines;
 
-// The comment block: "COMNT", then lines of 64 bytes, just before the record.
-constexpr char CommentID[] = "COMNT";
-constexpr int32_t CommentIDSize = sizeof CommentID - 1;
-constexpr int32_t CommentLineSize = 64;
-
 // The file's SAUCE record, or zeros when it has none.
 bool FindSauce(const std::string& Name, RecSauceInfo& Found) {
   const bool Has = zANSI::ReadSauce(Name, Found);
@@ -122,17 +117,15 @@ std::vector<std::string> ReadSauceComments(const std::string& Name, const RecSau
   zFileIO::File F;
   zFileIO::AssignFile(F, Name);
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return Comments;
-  const int32_t BlockSize = CommentIDSize + CommentLineSize * Count;
-  // A block that would begin before the file does is no block.
-  const int64_t Start = zFileIO::FileRecordCount(F) - int64_t{zANSI::SauceRecordSize} - BlockSize;
+  const int64_t Start = zANSI::FindCommentBlock(F, zFileIO::FileRecordCount(F), Sauce);
   if (Start < 0) return Comments;
-  std::string Block(static_cast<std::size_t>(BlockSize), '\0');
-  if (!zFileIO::SeekFile(F, Start) ||
-      !zFileIO::ReadRecords(F, Block.data(), BlockSize))
+  const int32_t LinesSize = zANSI::CommentLineSize * Count;
+  std::string Block(static_cast<std::size_t>(LinesSize), '\0');
+  if (!zFileIO::SeekFile(F, Start + zANSI::CommentIDSize) ||
+      !zFileIO::ReadRecords(F, Block.data(), LinesSize))
     return Comments;
-  if (Block.compare(0, CommentIDSize, CommentID) != 0) return Comments;
   for (int32_t I = 0; I < Count; ++I) {
-    std::string Line = Block.substr(CommentIDSize + CommentLineSize * I, CommentLineSize);
+    std::string Line = Block.substr(zANSI::CommentLineSize * I, zANSI::CommentLineSize);
     Line.erase(std::min(Line.find('\0'), Line.size()));
     Comments.push_back(Line);
   }

@@ -1,5 +1,9 @@
 #include "zANSI_BlockReader.h"
 
+#include <algorithm>
+
+#include "zANSI_Sauce.h"
+
 namespace zANSI {
 
 namespace {
@@ -14,6 +18,9 @@ bool TBlockReader::Open(const std::string& FileName) {
   Pos = 0;
   BackCount = 0;
   AtEnd = !zFileIO::ResetFile(F, 1, ReadOnly);
+  if (AtEnd) return false;
+  Left = ArtSize(F, zFileIO::FileRecordCount(F));
+  AtEnd = !zFileIO::SeekFile(F, 0);
   return !AtEnd;
 }
 
@@ -21,10 +28,12 @@ bool TBlockReader::Open(const std::string& FileName) {
 bool TBlockReader::Refill() {
   if (AtEnd) return false;
   int32_t Count = 0;
-  if (!zFileIO::BlockReadFile(F, Buffer.data(), BlockSize, Count) || Count <= 0) {
+  const auto Wanted = static_cast<int32_t>(std::min<int64_t>(Left, BlockSize));
+  if (Wanted <= 0 || !zFileIO::BlockReadFile(F, Buffer.data(), Wanted, Count) || Count <= 0) {
     AtEnd = true;
     return false;
   }
+  Left -= Count;
   Fill = Count;
   Pos = 0;
   return true;

@@ -11,7 +11,16 @@ namespace {
 
 constexpr uint8_t ReadOnlyMode = 0;  // FileMode: read access only
 constexpr char SauceID[] = "SAUCE";
+constexpr char CommentID[] = "COMNT";
 constexpr char EndOfFile = 26;
+
+// The record of the last 128 bytes of the open file F of Size bytes.
+bool ReadTail(zFileIO::File& F, int64_t Size, RecSauceInfo& Rec) {
+  // A record needs all its 128 bytes; a shorter file has none.
+  if (Size < int64_t{SauceRecordSize}) return false;
+  if (!zFileIO::SeekFile(F, Size - int64_t{SauceRecordSize})) return false;
+  return zFileIO::ReadRecords(F, &Rec, int32_t{SauceRecordSize});
+}
 
 }  // namespace
 
@@ -21,14 +30,28 @@ bool ReadSauce(const std::string& FileName, RecSauceInfo& Rec) {
   zFileIO::File F;
   zFileIO::AssignFile(F, FileName);
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return false;
-  // A record needs all its 128 bytes; a shorter file has none.
-  const int64_t Size = zFileIO::FileRecordCount(F);
-  if (Size < int64_t{SauceRecordSize}) return false;
   RecSauceInfo Tail;
-  if (!zFileIO::SeekFile(F, Size - int64_t{SauceRecordSize})) return false;
-  if (!zFileIO::ReadRecords(F, &Tail, int32_t{SauceRecordSize})) return false;
+  if (!ReadTail(F, zFileIO::FileRecordCount(F), Tail)) return false;
   Rec = Tail;
   return IsSauceRecord(Rec);
+}
+
+int64_t FindCommentBlock(zFileIO::File& F, int64_t Size, const RecSauceInfo& Rec) {
+  if (Rec.Comments == 0) return -1;
+  const int64_t Start = Size - int64_t{SauceRecordSize} - CommentIDSize -
+                        int64_t{CommentLineSize} * Rec.Comments;
+  // A block that would begin before the file does is no block.
+  if (Start < 0) return -1;
+  char ID[CommentIDSize];
+  if (!zFileIO::SeekFile(F, Start) || !zFileIO::ReadRecords(F, ID, CommentIDSize)) return -1;
+  return std::memcmp(ID, CommentID, CommentIDSize) == 0 ? Start : -1;
+}
+
+int64_t ArtSize(zFileIO::File& F, int64_t Size) {
+  RecSauceInfo Tail;
+  if (!ReadTail(F, Size, Tail) || !IsSauceRecord(Tail)) return Size;
+  const int64_t Block = FindCommentBlock(F, Size, Tail);
+  return Block >= 0 ? Block : Size - int64_t{SauceRecordSize};
 }
 
 void AppendSauceRecord(std::string& Out, const RecSauceInfo& Rec) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zFileIO.h"
+
 namespace zANSI {
 
 static_assert(std::endian::native == std::endian::little,
@@ -60,6 +62,23 @@ static_assert(offsetof(RecSauceInfo, Filler) == 106);
 // missing file leaves Rec as it was. After False Rec holds the file's last
 // 128 bytes, or zeros when the file is shorter or cannot be read.
 bool ReadSauce(const std::string& FileName, RecSauceInfo& Rec);
+
+// The comment block before a record: "COMNT", then Rec.Comments lines.
+constexpr int32_t CommentIDSize = 5;  // "COMNT"
+constexpr int32_t CommentLineSize = 64;
+
+// Where the comment block of Rec, the record at the end of the open file F
+// of Size bytes (records of one byte), begins; -1 when Rec counts no lines or "COMNT" does not
+// stand where the count puts it. F's position is left anywhere.
+int64_t FindCommentBlock(zFileIO::File& F, int64_t Size, const RecSauceInfo& Rec);
+
+// How many bytes of the open file F, Size bytes long (records of one
+// byte), are art: those before
+// its comment block and record, or before the record alone when no block
+// stands where the record says, or all of them when the file does not end
+// with a record. Readers of the art stop there whether or not a byte 26
+// comes first. F's position is left anywhere.
+int64_t ArtSize(zFileIO::File& F, int64_t Size);
 
 // Appends Rec to the text of an ANSI file: byte 26 first, the end of file at
 // which readers of the art stop, so the record never shows as text.

@@ -91,14 +91,18 @@ bool InterpretAnsiFile(const std::string& FileName, TMsgBaseAnsi& Ansi) {
   zFileIO::File F;
   zFileIO::AssignFile(F, FileName);
   if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return false;
+  int64_t Left = zANSI::ArtSize(F, zFileIO::FileRecordCount(F));
+  if (!zFileIO::SeekFile(F, 0)) return false;
   std::array<uint8_t, ReadBlockSize> Block;
   for (;;) {
     int32_t Count = 0;
-    if (!zFileIO::BlockReadFile(F, Block.data(), ReadBlockSize, Count)) return false;
+    const auto Wanted = static_cast<int32_t>(std::min<int64_t>(Left, ReadBlockSize));
+    if (Wanted > 0 && !zFileIO::BlockReadFile(F, Block.data(), Wanted, Count)) return false;
     if (Count == 0) {
       Ansi.FinishInput();
       return true;
     }
+    Left -= Count;
     if (Ansi.FeedBuffer(Block.data(), static_cast<uint16_t>(Count))) return true;
   }
 }

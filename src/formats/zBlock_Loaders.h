@@ -45,8 +45,9 @@ bool WriteLayerFile(const std::string& FileName, const m_Types::TConsoleImageRec
 // were, when the file is missing, cannot be read or is shorter than a pair.
 bool ReadLayerFile(const std::string& FileName, m_Types::TConsoleImageRec& Image, TLayerRec& Layer);
 
-// Feeds the file through Ansi in blocks until the interpreter stops or the
-// file ends (then the input is finished). False when the file cannot be
+// Feeds the file's art (the bytes before its SAUCE data) through Ansi in
+// blocks until the interpreter stops or the art ends (then the input is
+// finished). False when the file cannot be
 // opened for reading (no regular file) or a read fails.
 bool InterpretAnsiFile(const std::string& FileName, quiltrix_ansiloader::TMsgBaseAnsi& Ansi);
 

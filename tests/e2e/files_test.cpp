@@ -407,6 +407,50 @@ TEST_F(FileCommands, ShouldKeepAnEditedSauceRecordThroughAQlxSave) {
   EXPECT_TRUE(Screen().Contains("The test")) << Screen().Text();
 }
 
+// Regression: a record with no byte 26 before it was read as picture
+// cells, and an export then held the old record in the picture and a
+// second one after it.
+TEST_F(FileCommands, ShouldKeepASauceRecordWithoutAnEndOfFileByteOutOfThePicture) {
+  const std::string Art = "\x1B[0;33mfirst line\r\n\x1B[0;36msecond line";
+  std::string Block = "COMNT";
+  for (const std::string Line : {"one comment", "two comments"}) Block += Line + std::string(64 - Line.size(), ' ');
+  const struct {
+    const char* Name;
+    std::string File;
+    const char* Out;
+  } Cases[] = {
+      {"record.ans", Art + MakeSauce(Art.size(), 2, 0), "out1.ans"},
+      {"comments.ans", Art + Block + MakeSauce(Art.size(), 2, 2), "out2.ans"},
+  };
+  ASSERT_TRUE(Start());
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ASSERT_TRUE(WriteFile(C.Name, C.File));
+    ASSERT_TRUE(FileMenu('n'));
+    ASSERT_TRUE(OpenFile(C.Name));
+    ASSERT_TRUE(WaitFor(C.Name));
+    const TScreen S = Screen();
+    EXPECT_EQ(S.Rows(1, 3), "first line\nsecond line\n") << S.Text();
+
+    ASSERT_TRUE(FileMenu('u'));
+    ASSERT_TRUE(WaitFor(" Sauce Data "));
+    EXPECT_TRUE(Screen().Contains("Tall test picture")) << "the record is the document's\n" << Screen().Text();
+    ASSERT_TRUE(Key(Esc));
+
+    const std::string Out = C.Out;
+    ASSERT_TRUE(ExportAnsi(Out));
+    ASSERT_TRUE(WaitFor(Out));
+    const std::string Export = ReadFile(Out).value_or("");
+    EXPECT_EQ(ShownCells(Export), 80u * 2) << "the two lines of the picture, no more";
+    const std::size_t Record = Export.find("SAUCE00");
+    ASSERT_NE(Record, std::string::npos);
+    EXPECT_EQ(Export.find("SAUCE00", Record + 1), std::string::npos) << "one record";
+    EXPECT_EQ(Record, Export.size() - 128);
+    EXPECT_EQ(Export[Record - 1], '\x1A');
+    EXPECT_EQ(Export.find("COMNT"), std::string::npos);
+  }
+}
+
 // Root may write anything: a path through a regular file and a device (by
 // a link with the extension, so none is added) are what refuse it here.
 TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {

@@ -67,6 +67,13 @@ TEST_F(PipeViewerTest, ShowsPipeColourCodes) {
   for (const TViewCase& Case : Cases) CheckView(Case, Dir.Write("view.mys", Case.Bytes));
 }
 
+TEST_F(PipeViewerTest, StopsWhereTheSauceRecordBegins) {
+  std::string Record(128, '\0');
+  Record.replace(0, 12, "SAUCE00Title");
+  const TViewCase Case = {"a record with no byte 26 before it", "|14AB" + Record, 0x07, "AB  ", 2, 0x0E, 3, 1};
+  CheckView(Case, Dir.Write("view.mys", Case.Bytes));
+}
+
 TEST_F(PipeViewerTest, PlaysLineEndsWithoutAStaircase) {
   const TViewCase Cases[] = {
       {"LF", "A\nB", 0x07, "A ", 1, 0x07, 2, 2},

@@ -78,6 +78,31 @@ TEST_F(PlayerFileTest, LongLinesAndFilesWithoutALineEndPlayWhole) {
   }
 }
 
+// A SAUCE record (and a comment block before it) with no byte 26 first is
+// no part of the picture.
+TEST_F(PlayerFileTest, TheSauceDataIsNotPlayed) {
+  std::string Record(128, '\0');
+  Record.replace(0, 12, "SAUCE00Title");
+  std::string Counted = Record;
+  Counted[104] = 1;  // one comment line
+  const TFileCase Cases[] = {
+      {"a record after the art", "AB\r\nCD" + Record, 3, 2, 2, 1, "CD "},
+      {"a comment block and its record", "AB" + ("COMNT" + std::string(64, 'c')) + Counted, 3, 1, 1, 1,
+       "AB "},
+      // Cut before the record, the art's own line end is its last byte.
+      {"a line end before the record", "AB\r\n" + Record, 3, 1, 2, 1, "  "},
+  };
+  for (const TFileCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    InitializeAnsi();
+    zConsole::ClearScreen();
+    ShowAnsiFile(Dir.Write("sauce.ans", Case.Bytes));
+    EXPECT_EQ(zConsole::WhereX(), Case.X);
+    EXPECT_EQ(zConsole::WhereY(), Case.Y);
+    EXPECT_EQ(ConsoleRig::RowText(Case.RowX, Case.RowY, static_cast<int>(Case.Row.size())), Case.Row);
+  }
+}
+
 TEST_F(PlayerFileTest, AFileThatCannotBeOpenedShowsNothing) {
   const std::string Fifo = Dir / "fifo";
   ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -62,6 +63,44 @@ TEST(Sauce, ShouldReadOnlyARecordThatEndsTheFile) {
     EXPECT_EQ(ReadSauce(Name, Rec), C.Found) << C.Why;
     EXPECT_EQ(Bytes(Rec), C.Rec) << C.Why;
     EXPECT_EQ(IsSauceRecord(Rec), C.Found) << C.Why;
+  }
+}
+
+// A record counting Comments lines of the comment block before it.
+std::string RecordWithComments(uint8_t Comments) {
+  std::string R = Record("SAUCE00");
+  R[offsetof(RecSauceInfo, Comments)] = static_cast<char>(Comments);
+  return R;
+}
+
+std::string CommentBlock(int Lines) { return "COMNT" + std::string(64 * Lines, 'c'); }
+
+TEST(Sauce, ShouldTellWhereTheArtEndsBeforeTheSauceData) {
+  const std::string Art = "\x1B[0;37mHello\r\nWorld\r\n";
+  const auto ArtLength = static_cast<int64_t>(Art.size());
+  const struct {
+    const char* Why;
+    std::string File;
+    int64_t Size;
+  } Cases[] = {
+      {"no record: all of it", Art, ArtLength},
+      {"a record right after the art", Art + Record("SAUCE00"), ArtLength},
+      {"byte 26 before the record is art", Art + "\x1A" + Record("SAUCE00"), ArtLength + 1},
+      {"a comment block and its record", Art + CommentBlock(2) + RecordWithComments(2), ArtLength},
+      {"the count points before COMNT: only the record goes",
+       Art + CommentBlock(2) + RecordWithComments(1), ArtLength + 5 + 2 * 64},
+      {"a count with no block: only the record goes", Art + RecordWithComments(3), ArtLength},
+      {"a block reaching before the file's start is none", RecordWithComments(255), 0},
+      {"a record followed by a byte is art", Art + Record("SAUCE00") + "x", ArtLength + 129},
+      {"fewer than 128 bytes hold no record", Record("SAUCE00").substr(0, 100), 100},
+      {"an empty file", "", 0},
+  };
+  for (const auto& C : Cases) {
+    TestDir Tmp;
+    zFileIO::File F;
+    zFileIO::AssignFile(F, Tmp.Write("art.ans", C.File));
+    ASSERT_TRUE(zFileIO::ResetFile(F, 1, 0)) << C.Why;
+    EXPECT_EQ(ArtSize(F, zFileIO::FileRecordCount(F)), C.Size) << C.Why;
   }
 }
 

@@ -25,12 +25,21 @@ using ansi_trace::Escaped;
 
 namespace {
 
-std::string SauceBytes(const char* Title) {
+std::string SauceBytes(const char* Title, uint8_t Comments = 0) {
   zANSI::RecSauceInfo Rec{};
   std::memcpy(Rec.ID, "SAUCE00", 7);
   std::memcpy(Rec.Title, Title, std::strlen(Title));
+  Rec.Comments = Comments;
   return std::string(reinterpret_cast<const char*>(&Rec), sizeof Rec);
 }
+
+std::string Repeated(const std::string& S, int Count) {
+  std::string Out;
+  for (int I = 0; I < Count; ++I) Out += S;
+  return Out;
+}
+
+std::string CommentBlock(int Lines) { return "COMNT" + std::string(64 * Lines, 'c'); }
 
 // The image a loader makes of these lines: each line's text in attribute 7
 // on a row of empty cells, the rows after the last line empty too.
@@ -81,8 +90,14 @@ TEST_F(AnsiLoad, ShouldPutTheFirst25LinesIntoAnEmptyImage) {
       {"three lines leave rows 4-25 empty", "one\r\ntwo\r\nthree\r\n", Loaded({"one", "two", "three"})},
       {"forty lines: the first 25", Forty, Loaded(FortyLines)},
       {"a SAUCE record after byte 26 is not read", "art\r\n\x1A" + SauceBytes("title"), Loaded({"art"})},
-      {"one without byte 26 is text like the rest", "art\r\n" + SauceBytes("title"),
-       Loaded({"art", SauceBytes("title").substr(0, 80), SauceBytes("title").substr(80)})},
+      {"one without byte 26 is not read either", "art\r\nmore\r\n" + SauceBytes("title"),
+       Loaded({"art", "more"})},
+      {"nor is a comment block before it",
+       "art\r\nmore" + CommentBlock(1) + SauceBytes("title", 1), Loaded({"art", "more"})},
+      {"art longer than a read block stops at the record, which crosses into the next block",
+       Repeated("\x1B[m", 1360) + "art\r\n" + SauceBytes("title"), Loaded({"art"})},
+      {"a record that is not the file's end is text", "art\r\n" + SauceBytes("title") + "!",
+       Loaded({"art", SauceBytes("title").substr(0, 80), SauceBytes("title").substr(80) + "!"})},
   };
   for (const auto& C : Cases) {
     const std::string Name = Tmp.Write("art.ans", C.File);
