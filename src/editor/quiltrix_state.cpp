@@ -58,7 +58,8 @@ void ResetEditorState() {
   HasSauce = false;
   LastTabCol = 1;
   Settings = DefaultSettings();
-  UndoRing = TUndo{1, 1, 20};
+  // At the limit: the first edit takes a snapshot.
+  UndoRing = TUndo{1, 20, 20};
   ClearUndoMemory();
   OpenMenu = 0;
   MenuKey = 0;

@@ -75,7 +75,7 @@ struct TGrChar {
 // The undo snapshot counters.
 struct TUndo {
   uint8_t Slot = 0;    // number of the next undo file
-  uint8_t Weight = 0;  // edit weight gathered since the last snapshot
+  uint8_t Weight = 0;  // edit weight the last snapshot covers; at Limit the next edit takes one
   uint8_t Limit = 0;   // weight that triggers a snapshot, and the slot that wraps to 1
 };
 

@@ -42,6 +42,9 @@ struct TSnapshot {
 // Element k is slot k's snapshot; empty once put back or forgotten.
 std::array<std::optional<TSnapshot>, LastUndoFile + 1> Snapshots;
 
+// The layer whose edits the newest snapshot covers, by its serial.
+uint32_t CoveredLayer = 0;
+
 // The layer as ANSI text, every used row from column 1.
 std::string SnapshotText(const TConsoleImageRec& Layer) {
   std::string Out;
@@ -57,7 +60,7 @@ uint8_t PreviousSlot(uint8_t Slot) {
                                              : static_cast<uint8_t>(Slot - 1);
 }
 
-TSnapshot TakeSnapshot(TLayerRange Held) {
+TSnapshot DocumentSnapshot(TLayerRange Held) {
   TSnapshot Snapshot;
   Snapshot.Serials.assign(LayerSerials.begin() + 1, LayerSerials.end());
   Snapshot.Recs.assign(LayerRecs.begin() + 1, LayerRecs.end());
@@ -66,6 +69,19 @@ TSnapshot TakeSnapshot(TLayerRange Held) {
   const int Last = std::min(Held.Last, static_cast<int>(LayerCount));
   for (int K = First; K <= Last; ++K) Snapshot.Held.push_back({LayerSerials[K], LayerImages[K]});
   return Snapshot;
+}
+
+// Layer into the slot's file and the document into the slot, then on to
+// the next slot.
+void TakeSnapshot(const TConsoleImageRec& Layer, TLayerRange Held) {
+  const uint8_t Slot = UndoRing.Slot;
+  if (Slot >= 1 && Slot <= LastUndoFile) {
+    // The memory copy is the one put back; the file is a copy on disk.
+    WriteUndoFile(Slot, SnapshotText(Layer));
+    Snapshots[Slot] = DocumentSnapshot(Held);
+  }
+  ++UndoRing.Slot;
+  if (UndoRing.Slot >= UndoRing.Limit) UndoRing.Slot = 1;
 }
 
 const TConsoleImageRec* HeldImage(const TSnapshot& Snapshot, uint32_t Serial) {
@@ -109,24 +125,22 @@ std::string UndoFileName(uint8_t Slot) {
 }
 
 void UndoTick(uint8_t Weight, const TConsoleImageRec& Layer, TLayerRange Held) {
-  UndoRing.Weight = static_cast<uint8_t>(UndoRing.Weight + Weight);
-  if (UndoRing.Weight < UndoRing.Limit) return;
-  const uint8_t Slot = UndoRing.Slot;
-  if (Slot >= 1 && Slot <= LastUndoFile) {
-    // The memory copy is the one put back; the file is a copy on disk.
-    WriteUndoFile(Slot, SnapshotText(Layer));
-    Snapshots[Slot] = TakeSnapshot(Held);
+  // Edits of a layer the snapshot does not hold are not covered by it.
+  const bool Covered = UndoRing.Weight < UndoRing.Limit && Weight < UndoRing.Limit &&
+                       CoveredLayer == LayerSerials[CurLayer];
+  if (!Covered) {
+    TakeSnapshot(Layer, Held);
+    CoveredLayer = LayerSerials[CurLayer];
+    UndoRing.Weight = 0;
   }
-  ++UndoRing.Slot;
-  if (UndoRing.Slot >= UndoRing.Limit) UndoRing.Slot = 1;
-  UndoRing.Weight = 1;
+  UndoRing.Weight = static_cast<uint8_t>(std::min(UndoRing.Weight + Weight, int{UndoRing.Limit}));
 }
 
 void UndoTick(uint8_t Weight, const TConsoleImageRec& Layer) {
   UndoTick(Weight, Layer, {CurLayer, CurLayer});
 }
 
-// The limit's weight reaches the limit from any weight gathered.
+// The limit's weight is a snapshot of its own.
 void SnapshotLayers(int First, int Last) {
   UndoTick(UndoRing.Limit, LayerImages[CurLayer], {First, Last});
 }
@@ -144,8 +158,8 @@ void Undo() {
     Snapshots[Slot].reset();
     UndoRing.Slot = Slot;
     if (!PutBack(Snapshot)) continue;
-    // The layers are as the snapshot left them: weights start again.
-    UndoRing.Weight = 1;
+    // The next edit takes a snapshot of the picture brought back.
+    UndoRing.Weight = UndoRing.Limit;
     ShowImage(LayerImages[CurLayer]);
     MarkModified();
     return;
@@ -154,6 +168,7 @@ void Undo() {
 
 void ClearUndoMemory() {
   for (auto& Snapshot : Snapshots) Snapshot.reset();
+  UndoRing.Weight = UndoRing.Limit;
 }
 
 }  // namespace quiltrix

@@ -1,5 +1,6 @@
 // The undo snapshots: edits add their weight before they change a layer,
-// and commands that change layers take a snapshot first. A snapshot writes
+// the first of them taking a snapshot, and commands that change layers take
+// one of their own first. A snapshot writes
 // the current layer to the next undo file and keeps in memory the layers
 // the edit changes, with the list of layers, their records and the current
 // layer; the undo command puts the snapshots back, newest first.
@@ -23,11 +24,16 @@ struct TLayerRange {
 };
 
 // Adds Weight for an edit of Layer, the current layer, which still holds
-// the picture as it was before the edit. At the limit, Layer is written to
-// the slot's file with WriteUndoFile (every used row; a file not written is
-// skipped) and the snapshot is kept in memory: the images of the layers
-// Held (the current one when not given), the list of layers with their
-// records, and the current layer.
+// the picture as it was before the edit. A snapshot covers the edits from
+// the one that takes it until their weights reach the limit, on the layer
+// it was taken on: the first edit after start-up, a new document, an undo
+// or a command, the first one after the weights reached the limit, the
+// first one on another layer, and every edit of the limit's weight take one
+// before they act. Taking it writes Layer to the slot's file with
+// WriteUndoFile (every used row; a file not written is skipped) and keeps
+// the snapshot in memory: the images of the layers Held (the current one
+// when not given), the list of layers with their records, and the current
+// layer.
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer, TLayerRange Held);
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer);
 
@@ -48,6 +54,7 @@ void SnapshotLayerList();
 void Undo();
 
 // Forgets every snapshot in memory, for a new document; the files stay.
+// The next edit takes a snapshot.
 void ClearUndoMemory();
 
 // Slot's file holds Text: written where the name is free or holds the file

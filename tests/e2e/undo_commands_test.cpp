@@ -77,13 +77,16 @@ TEST_F(UndoCommands, ShouldBringTheDocumentBackAsItWasBeforeEachLayerCommand) {
 // shifts: the snapshot holds the row as it was on the screen.
 TEST_F(UndoCommands, ShouldUndoInsertModeTypingToTheRowAsItWasShown) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Type("XY"));
+  // The snapshot before the X covers weights 2 + 2 + 2, then 4 for each of
+  // a, b and c; the d's first weight reaches the limit, its second takes the
+  // next snapshot.
+  ASSERT_TRUE(Type("XYZ"));
   ASSERT_TRUE(Key(Home));
   ASSERT_TRUE(Key(Ins));
   ASSERT_TRUE(Type("abcd"));
-  EXPECT_EQ(Screen().Row(1).substr(0, 7), "abcdXY ");
+  EXPECT_EQ(Screen().Row(1).substr(0, 8), "abcdXYZ ");
   ASSERT_TRUE(Ctrl('z'));
-  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 7) == "abcXY  "; },
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 8) == "abcXYZ  "; },
                         "row 1 as it was before the d"));
 }
 

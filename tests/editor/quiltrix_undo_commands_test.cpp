@@ -137,16 +137,21 @@ TEST_F(UndoCommands, ShouldBringTheDocumentBackAsItWasBeforeEachCommand) {
 }
 
 // The snapshot of typing holds only the layer typed on: the others stay as
-// they are when it is put back.
+// they are when it is put back. Typing on another layer takes a snapshot of
+// that layer first.
 TEST_F(UndoCommands, ShouldLeaveTheLayersASnapshotDoesNotHold) {
   MakeLayers(2);
   CurLayer = 1;
-  SnapshotCurrentLayer();
   const TConsoleImageRec LayerOne = LayerImages[1];
+  const TConsoleImageRec LayerTwo = LayerImages[2];
   Rig.Keys("one");
+  const TConsoleImageRec TypedOne = LayerImages[1];
   CurLayer = 2;
   Rig.Keys("two");
-  const TConsoleImageRec LayerTwo = LayerImages[2];
+  Rig.Keys(CtrlZ);
+  EXPECT_EQ(CurLayer, 2);
+  EXPECT_EQ(std::memcmp(&LayerImages[1], &TypedOne, sizeof TypedOne), 0);
+  EXPECT_EQ(std::memcmp(&LayerImages[2], &LayerTwo, sizeof LayerTwo), 0);
   Rig.Keys(CtrlZ);
   EXPECT_EQ(CurLayer, 1);
   EXPECT_EQ(std::memcmp(&LayerImages[1], &LayerOne, sizeof LayerOne), 0);
@@ -178,14 +183,14 @@ TEST_F(UndoCommands, ShouldStepBackThroughSeveralLayerCommands) {
 // In insert mode both weights of a character are counted before the row
 // shifts, so a snapshot holds the row as the screen showed it.
 TEST_F(UndoCommands, ShouldUndoInsertModeTypingToARowTheScreenShowed) {
-  Rig.Keys("XY" + keys::Home + keys::Ins + "abc");
-  EXPECT_EQ(EditorRig::LayerText(1, 1, 6), "abcXY ");
-  EXPECT_EQ(UndoRing.Weight, 17);
-  Rig.Keys("d");  // its second weight reaches the limit
-  EXPECT_EQ(EditorRig::LayerText(1, 1, 6), "abcdXY");
+  Rig.Keys("XYZ" + keys::Home + keys::Ins + "abc");
+  EXPECT_EQ(EditorRig::LayerText(1, 1, 7), "abcXYZ ");
+  EXPECT_EQ(UndoRing.Weight, 18);
+  Rig.Keys("d");  // its first weight reaches the limit, its second takes a snapshot
+  EXPECT_EQ(EditorRig::LayerText(1, 1, 7), "abcdXYZ");
   Rig.Keys(CtrlZ);
-  EXPECT_EQ(EditorRig::LayerText(1, 1, 6), "abcXY ");
-  EXPECT_EQ(EditorRig::ScreenText(1, 1, 6), "abcXY ");
+  EXPECT_EQ(EditorRig::LayerText(1, 1, 7), "abcXYZ ");
+  EXPECT_EQ(EditorRig::ScreenText(1, 1, 7), "abcXYZ ");
 }
 
 }  // namespace

@@ -71,33 +71,40 @@ class Undo : public ::testing::Test {
   TTempDir Dir;
 };
 
-TEST_F(Undo, ShouldWriteASnapshotWhenTheWeightsReachTheLimit) {
+// The first edit takes a snapshot; the weights of the edits it covers
+// gather until they reach the limit, and the edit after that takes the
+// next one. An edit of the limit's weight always takes its own.
+TEST_F(Undo, ShouldSnapshotBeforeTheFirstEditAndAgainOnceTheWeightsReachTheLimit) {
+  const std::string AllSlots = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19";
   struct {
     std::vector<uint8_t> Weights;
     int Slot;
     int Weight;
     std::string Files;
   } const Cases[] = {
-      {{}, 1, 1, ""},
-      {std::vector<uint8_t>(9, 2), 1, 19, ""},
-      {std::vector<uint8_t>(10, 2), 2, 1, "1"},
-      {{20, 20}, 3, 1, "1 2"},
-      {{10}, 1, 11, ""},
-      {{10, 10}, 2, 1, "1"},
-      {{6, 6, 6}, 1, 19, ""},
-      {{6, 6, 6, 6}, 2, 1, "1"},
-      {{4, 4, 4, 4, 4}, 2, 1, "1"},
-      {{19}, 2, 1, "1"},
-      {std::vector<uint8_t>(18, 20), 19, 1, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
-      {std::vector<uint8_t>(19, 20), 1, 1, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19"},
-      {std::vector<uint8_t>(21, 20), 3, 1, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19"},
+      {{}, 1, 20, ""},
+      {{2}, 2, 2, "1"},
+      {std::vector<uint8_t>(10, 2), 2, 20, "1"},
+      {std::vector<uint8_t>(11, 2), 3, 2, "1 2"},
+      {std::vector<uint8_t>(40, 2), 5, 20, "1 2 3 4"},
+      {{20, 20}, 3, 20, "1 2"},
+      {{2, 20}, 3, 20, "1 2"},
+      {{20, 2}, 3, 2, "1 2"},
+      {{10, 10}, 2, 20, "1"},
+      {{10, 10, 10}, 3, 10, "1 2"},
+      {{6, 6, 6, 6}, 2, 20, "1"},
+      {{19, 1}, 2, 20, "1"},
+      {std::vector<uint8_t>(18, 20), 19, 20, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
+      {std::vector<uint8_t>(19, 20), 1, 20, AllSlots},
+      {std::vector<uint8_t>(21, 20), 3, 20, AllSlots},
   };
   for (const auto& Case : Cases) {
-    const std::string Row = "weights of " + std::to_string(Case.Weights.size()) + " edits, the first " +
-                            (Case.Weights.empty() ? "none" : std::to_string(Case.Weights[0]));
+    std::string Row = "weights";
+    for (uint8_t W : Case.Weights) Row += " " + std::to_string(W);
     std::filesystem::remove_all(Dir.Name());
     std::filesystem::create_directory(Dir.Name());
-    UndoRing = TUndo{1, 1, 20};
+    ResetEditorState();
+    Settings.Path = Dir.Name();
     for (uint8_t W : Case.Weights) UndoTick(W, LayerImages[CurLayer]);
     EXPECT_EQ(UndoRing.Slot, Case.Slot) << Row;
     EXPECT_EQ(UndoRing.Weight, Case.Weight) << Row;
@@ -105,16 +112,60 @@ TEST_F(Undo, ShouldWriteASnapshotWhenTheWeightsReachTheLimit) {
   }
 }
 
-TEST_F(Undo, ShouldSnapshotTheLayerAsItWasBeforeTheTenthCharacter) {
-  Rig.Keys("abcdefghi");
-  EXPECT_EQ(UndoFiles(), "");
-  const TConsoleImageRec Before = LayerImages[CurLayer];
-  Rig.Keys("j");
-  EXPECT_EQ(EditorRig::LayerText(1, 1, 10), "abcdefghij");
+TEST_F(Undo, ShouldSnapshotTheLayerBeforeTheFirstAndTheEleventhCharacter) {
+  const TConsoleImageRec Empty = LayerImages[CurLayer];
+  Rig.Keys("a");
   EXPECT_EQ(UndoFiles(), "1");
-  EXPECT_EQ(UndoFile(1), AnsiOf(Before));
-  EXPECT_NE(UndoFile(1).find("abcdefghi"), std::string::npos);
-  EXPECT_EQ(UndoFile(1).find("abcdefghij"), std::string::npos);
+  EXPECT_EQ(UndoFile(1), AnsiOf(Empty));
+  Rig.Keys("bcdefghij");
+  EXPECT_EQ(UndoFiles(), "1");
+  const TConsoleImageRec Ten = LayerImages[CurLayer];
+  Rig.Keys("k");
+  EXPECT_EQ(EditorRig::LayerText(1, 1, 11), "abcdefghijk");
+  EXPECT_EQ(UndoFiles(), "1 2");
+  EXPECT_EQ(UndoFile(2), AnsiOf(Ten));
+  EXPECT_NE(UndoFile(2).find("abcdefghij"), std::string::npos);
+  EXPECT_EQ(UndoFile(2).find("abcdefghijk"), std::string::npos);
+}
+
+// Ctrl-Z after typing brings back the picture before the typing, about ten
+// letters at a time, and a command's snapshot after the typing's.
+TEST_F(Undo, ShouldStepBackThroughTypingToThePictureBeforeIt) {
+  struct {
+    const char* Why;
+    std::string Keys;
+    std::vector<std::string> Rows;  // row 1 after each Ctrl-Z
+  } const Cases[] = {
+      {"four letters", "abcd", {""}},
+      {"forty letters", std::string(40, 'x'),
+       {std::string(30, 'x'), std::string(20, 'x'), std::string(10, 'x'), "", ""}},
+      {"typing after undo", "abcd" + CtrlZ + "ef", {""}},
+  };
+  for (const auto& Case : Cases) {
+    ResetEditorState();
+    Settings.Path = Dir.Name();
+    EditorRig::GoTo(1, 1);
+    Rig.Keys(Case.Keys);
+    for (std::size_t K = 0; K < Case.Rows.size(); ++K) {
+      Rig.Keys(CtrlZ);
+      EXPECT_EQ(EditorRig::LayerText(1, 1, 40), Case.Rows[K] + std::string(40 - Case.Rows[K].size(), ' '))
+          << Case.Why << ", Ctrl-Z " << K + 1;
+    }
+  }
+}
+
+TEST_F(Undo, ShouldTakeBackTheTypingAfterACommandBeforeTheCommand) {
+  MarkLayer('a', 1);
+  MarkLayer('b', 2);
+  const TConsoleImageRec Before = LayerImages[CurLayer];
+  EditorRig::GoTo(1, 1);
+  Rig.Keys(keys::Alt('n'));  // a blank row at the cursor
+  const TConsoleImageRec Inserted = LayerImages[CurLayer];
+  Rig.Keys("xyz");
+  Rig.Keys(CtrlZ);
+  EXPECT_TRUE(SameImage(LayerImages[CurLayer], Inserted)) << "the typing goes first";
+  Rig.Keys(CtrlZ);
+  EXPECT_TRUE(SameImage(LayerImages[CurLayer], Before)) << "then the command";
 }
 
 TEST_F(Undo, ShouldWriteEachSnapshotWithTheLayerBeforeItsEdit) {

@@ -38,8 +38,9 @@ TEST_F(BlockKey, ShouldLeaveTheLayerAsItWasOnEsc) {
 
 TEST_F(BlockKey, ShouldRunTheCommandOnTheCurrentLayer) {
   Rig.Keys(AltB + keys::Right + "e");
-  // The snapshot is taken before block mode changes the layer.
-  EXPECT_NE(FileText(Dir.Path("undo1.ans")).find("abcd"), std::string::npos);
+  // The snapshot is taken before block mode changes the layer; the one
+  // before the typing is the first.
+  EXPECT_NE(FileText(Dir.Path("undo2.ans")).find("abcd"), std::string::npos);
   EXPECT_EQ(EditorRig::LayerText(1, 1, 4), "a  d");
   EXPECT_EQ(EditorRig::ScreenText(1, 1, 4), "a  d");
   EXPECT_TRUE(Modified);
