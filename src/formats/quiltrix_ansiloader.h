@@ -121,8 +121,8 @@ class TMsgBaseAnsi {
   // the last cell of the buffer.
   bool WriteChar(char Ch) noexcept;
   void PlaceCursor(int64_t X, int64_t Y) noexcept;
-  // Takes the leading number and the byte that ends it off Text; no digits,
-  // or a number beyond the int32_t range, give 0.
+  // Takes the leading number and the byte that ends it off Text; no digits
+  // give 0, a number beyond the int32_t range its largest value.
   static int32_t TakeNumber(std::string_view& Text) noexcept;
   void SetForeground(uint8_t Color) noexcept;
   void SetBackground(uint8_t Color) noexcept;

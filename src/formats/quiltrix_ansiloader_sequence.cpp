@@ -40,7 +40,8 @@ int32_t TMsgBaseAnsi::TakeNumber(std::string_view& Text) noexcept {
   }
   // The number goes, and so does the ";" or "?" that ended it.
   Text.remove_prefix(End < Text.size() ? End + 1 : End);
-  return Overflow ? 0 : static_cast<int32_t>(Number);
+  // Too large a number counts as the largest, so a move goes to the edge.
+  return Overflow ? static_cast<int32_t>(Largest) : static_cast<int32_t>(Number);
 }
 
 TSequenceParams TMsgBaseAnsi::ParseParams() const noexcept {

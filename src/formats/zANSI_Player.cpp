@@ -2,6 +2,7 @@
 #include "zANSI_Player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "zANSI_Shared.h"
 #include "zConsole.h"
@@ -36,7 +37,14 @@ void OpenSequence() {
   AnsiParams.fill(AnsiParamAbsent);
 }
 
-void StoreParam() { Param(AnsiParamIndex) = zStrings::StrToLongDef(AnsiParamText, 0); }
+// The parameter text holds digits only. A number beyond the range counts as
+// the largest, so a move goes to the edge.
+void StoreParam() {
+  constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+  int64_t Value = 0;
+  for (const char C : AnsiParamText) Value = std::min(Value * 10 + (C - '0'), Largest);
+  Param(AnsiParamIndex) = static_cast<int32_t>(Value);
+}
 
 void SequenceChar(char C, std::string& Pending) {
   switch (C) {

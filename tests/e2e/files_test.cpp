@@ -451,6 +451,26 @@ TEST_F(FileCommands, ShouldKeepASauceRecordWithoutAnEndOfFileByteOutOfThePicture
   }
 }
 
+// Regression: a cursor move whose parameter is too large for the number
+// went one step (or home) and the text after it overwrote other cells.
+TEST_F(FileCommands, ShouldMoveToTheEdgeForCursorMovesWithHugeParameters) {
+  const std::string Huge = "99999999999";
+  const std::string Art = "abc\x1B[" + Huge + "DX" +             // back: column 1
+                          "\x1B[5;1H12345\x1B[" + Huge + "AZ" +  // up: row 1
+                          "\x1B[6;" + Huge + "HW" +               // a column: 80
+                          "\x1B[7;70H\x1B[" + Huge + "CY";       // forward: column 80, a line down
+  ASSERT_TRUE(WriteFile("moves.ans", Art));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("moves.ans"));
+  ASSERT_TRUE(WaitFor("moves.ans"));
+  const TScreen S = Screen();
+  EXPECT_EQ(S.Row(1).substr(0, 7), "Xbc  Z ") << S.Text();
+  EXPECT_EQ(S.Row(5).substr(0, 5), "12345") << S.Text();
+  EXPECT_EQ(S.CharAt(80, 6), 'W') << S.Text();
+  EXPECT_EQ(S.CharAt(80, 8), 'Y') << S.Text();
+  EXPECT_EQ(S.Rows(6, 8), std::string(79, ' ') + "W\n\n" + std::string(79, ' ') + "Y") << S.Text();
+}
+
 // Root may write anything: a path through a regular file and a device (by
 // a link with the extension, so none is added) are what refuse it here.
 TEST_F(FileCommands, ShouldTellAFailedSaveAndKeepThePicture) {

@@ -65,8 +65,8 @@ TEST(AnsiLoader, ShouldMoveTheCursor) {
        Head(300, 300, 2, "07") + "300:1 \"X\" 07\n"},
       {"positions clamp to the buffer", Csi("9999;99H"), Head(1, 5000, 80, "07")},
       {"the largest parameters clamp too", Csi("2147483647;2147483647f"), Head(1, 5000, 80, "07")},
-      {"a parameter beyond the int32 range reads as 0", Csi("3;3H") + Csi("99999999999;5H"),
-       Head(1, 1, 5, "07")},
+      {"a parameter beyond the int32 range reads as the largest", Csi("3;3H") + Csi("99999999999;5H"),
+       Head(1, 5000, 5, "07")},
       {"down uses the full count", Csi("300B") + "X", Head(301, 301, 2, "07") + "301:1 \"X\" 07\n"},
       {"up stops at line 1", Csi("3;4H") + Csi("5A"), Head(1, 1, 4, "07")},
       {"up by the default 1", Csi("3;4H") + Csi("A"), Head(1, 2, 4, "07")},
@@ -84,6 +84,24 @@ TEST(AnsiLoader, ShouldMoveTheCursor) {
       {"a tab stops at column 80", Csi("1;75H") + "\t", Head(1, 1, 80, "07")},
       {"a tab at column 80 stays", Csi("1;80H") + "\t", Head(1, 1, 80, "07")},
       {"carriage return goes to column 1 of the same line", "ABC\rX", Head(1, 1, 2, "07") + "1:1 \"XBC\" 07\n"},
+  });
+}
+
+// Regression: a parameter too large for the number read as 0, so the
+// cursor went one step (or home) and the text after it overwrote cells.
+TEST(AnsiLoader, ShouldMoveToTheEdgeForParametersBeyondTheNumbersRange) {
+  const std::string Huge = "99999999999";
+  ExpectCases({
+      {"forward: column 80, one line down as any move past 80", Csi("3;10H") + Csi(Huge + "C") + "X",
+       Head(4, 5, 1, "07") + "4:80 \"X\" 07\n"},
+      {"back: column 1", Csi("3;10H") + Csi(Huge + "D") + "X", Head(3, 3, 2, "07") + "3:1 \"X\" 07\n"},
+      {"up: line 1", Csi("3;10H") + Csi(Huge + "A") + "X", Head(1, 1, 11, "07") + "1:10 \"X\" 07\n"},
+      {"down: the last line", Csi("3;10H") + Csi(Huge + "B") + "X",
+       Head(5000, 5000, 11, "07") + "5000:10 \"X\" 07\n"},
+      {"position: the last line and column", Csi(Huge + ";" + Huge + "H") + "X",
+       Head(5000, 5000, 80, "07") + "5000:80 \"X\" 07\n"},
+      {"a huge rendition changes nothing", Csi("1;31m") + Csi(Huge + "m") + "X",
+       Head(1, 1, 2, "0C") + "1:1 \"X\" 0C\n"},
   });
 }
 
@@ -120,8 +138,8 @@ TEST(AnsiLoader, ShouldSelectGraphicRendition) {
       {"reverse drops bright and swaps the colours", Csi("1;34;42m") + Csi("7m"), Head(1, 1, 1, "12")},
       {"reverse keeps blink", Csi("5;7m"), Head(1, 1, 1, "F0")},
       {"unknown renditions change nothing", Csi("31;2;4;8;22;39;49m"), Head(1, 1, 1, "04")},
-      {"a parameter beyond the int32 range reads as 0", Csi("1m") + Csi(std::string(300, '1') + "m"),
-       Head(1, 1, 1, "07")},
+      {"a parameter beyond the int32 range is no rendition", Csi("1m") + Csi(std::string(300, '1') + "m"),
+       Head(1, 1, 1, "0F")},
       {"255 parameter characters are kept, later ones lost",
        Csi(std::string(254, ';') + "5;1m"), Head(1, 1, 1, "87")},
   });
@@ -245,7 +263,8 @@ TEST(AnsiLoader, ShouldTakeNumbersOffTheParameterText) {
       {"?25", 0, "25"},  // a "?"-led parameter gives 0
       {"7?", 7, ""},
       {"2147483647", 2147483647, ""},
-      {"2147483648;1", 0, "1"},  // beyond the int32 range
+      {"2147483648;1", 2147483647, "1"},  // beyond the int32 range: the largest
+      {"99999999999999999999999", 2147483647, ""},
       {"", 0, ""},
   };
   for (const TNumberCase& C : Cases) {

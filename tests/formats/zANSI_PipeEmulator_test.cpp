@@ -54,6 +54,12 @@ TEST_F(PipeEmulatorTest, MovesTheCursorAndKeepsItOnTheScreen) {
       {"\x1B[A", 4, 5, 7, 4, 4, 7},
       {"\x1B[9A", 4, 5, 7, 4, 1, 7},
       {"\x1B[2147483647A", 4, 5, 7, 4, 1, 7},
+      // Beyond the number's range: the edge, as a terminal shows it.
+      {"\x1B[99999999999A", 4, 5, 7, 4, 1, 7},
+      {"\x1B[99999999999B", 4, 5, 7, 4, 25, 7},
+      {"\x1B[99999999999C", 4, 5, 7, 80, 5, 7},
+      {"\x1B[99999999999D", 4, 5, 7, 1, 5, 7},
+      {"\x1B[99999999999;99999999999H", 4, 5, 7, 80, 25, 7},
       {"\x1B[B", 4, 5, 7, 4, 6, 7},
       {"\x1B[99B", 4, 3, 7, 4, 25, 7},
       // Row 24 and 255 rows down must not wrap round a byte.
@@ -173,7 +179,7 @@ TEST_F(PipeEmulatorTest, AHugeParameterKeepsItsTextBounded) {
   Emulator.EmulateText(std::string(1000, ';'), true);
   ASSERT_LE(Emulator.ParamText.size(), MaxAnsiParamText);
   Emulator.Emulate('A');
-  EXPECT_EQ(zConsole::WhereY(), 8);
+  EXPECT_EQ(zConsole::WhereY(), 1) << "the kept 9s count as the largest number";
   EXPECT_EQ(Emulator.State, TPipeEmulator::StatePlain);
   EXPECT_EQ(ForeignSequence(Rig.Stream()), "");
 }

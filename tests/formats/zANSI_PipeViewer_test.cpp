@@ -111,7 +111,7 @@ TEST_F(PipeViewerTest, HostileBytesPlayWithoutSequencesReachingTheTerminal) {
 
   Start(5, 9, 7);
   ShowPipeFile(Dir.Write("digits.mys", "\x1B[" + std::string(100000, '4') + "AQ"));
-  EXPECT_EQ(ConsoleRig::RowText(5, 8, 1), "Q");
+  EXPECT_EQ(ConsoleRig::RowText(5, 1, 1), "Q") << "so many digits count as the largest number";
   EXPECT_EQ(ForeignSequence(Rig.Stream()), "");
 }
 

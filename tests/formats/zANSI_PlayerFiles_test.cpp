@@ -136,7 +136,7 @@ TEST_F(PlayerFileTest, HostileBytesPlayWithoutSequencesReachingTheTerminal) {
   Start(5, 9, 7);
   ShowAnsiFile(Dir.Write("digits.ans", "\x1B[" + std::string(100000, '4') + "AQ"));
   EXPECT_LE(AnsiParamText.capacity(), 2 * MaxAnsiParamText);
-  EXPECT_EQ(ConsoleRig::RowText(5, 8, 1), "Q");
+  EXPECT_EQ(ConsoleRig::RowText(5, 1, 1), "Q") << "so many digits count as the largest number";
   EXPECT_EQ(ForeignSequence(Rig.Stream()), "");
 }
 

@@ -58,8 +58,8 @@ TEST_F(PlayerTest, MovesTheCursorAndKeepsItOnTheScreen) {
       {{"\x1B[99;99H"}, 7, 7, 7, 80, 25, 7},
       // A column of 300 must not wrap round a byte to column 44.
       {{"\x1B[300;300H"}, 7, 7, 7, 80, 25, 7},
-      // Beyond a LongInt: read as 0, so 1.
-      {{"\x1B[99999999999;3H"}, 7, 7, 7, 3, 1, 7},
+      // Beyond the number's range: the largest number, the edge.
+      {{"\x1B[99999999999;3H"}, 7, 7, 7, 3, 25, 7},
       {{"\x1B[3A"}, 4, 5, 7, 4, 2, 7},
       {{"\x1B[A"}, 4, 5, 7, 4, 4, 7},
       {{"\x1B[0A"}, 4, 5, 7, 4, 4, 7},
@@ -172,9 +172,9 @@ TEST_F(PlayerTest, AHugeParameterKeepsItsTextBounded) {
     WriteAnsi(std::string(1000, '7'));
     ASSERT_LE(AnsiParamText.size(), MaxAnsiParamText);
   }
-  // Beyond a LongInt, so 0, which moves by 1.
+  // Beyond a LongInt, so the largest number: up to the top.
   WriteAnsi("A");
-  EXPECT_EQ(zConsole::WhereY(), 8);
+  EXPECT_EQ(zConsole::WhereY(), 1);
   EXPECT_FALSE(AnsiInCsi);
   EXPECT_EQ(ForeignSequence(Rig.Stream()), "");
 }
