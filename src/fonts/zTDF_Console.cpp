@@ -14,23 +14,11 @@ namespace {
 using m_Types::ScreenColumns;
 using m_Types::ShownLines;
 
-// Cells are written while the cursor column is at most 79.
-constexpr int LastWrittenColumn = ScreenColumns - 1;
+// A glyph starting further right is not drawn at all, as in an image.
+constexpr int LastStartColumn = ScreenColumns - 1;
 
 // A glyph reaches at most rows 1 .. 25.
 constexpr int GlyphRowsShown = ShownLines;
-
-// One cell at the cursor, in the current attribute; the cursor moves one
-// column on. Every cell is a character: WriteStr would take 8 and 10 as
-// cursor moves, so those two are painted as cells.
-void WriteGlyphCell(char Ch) {
-  if (Ch != 8 && Ch != 10) {
-    zConsole::WriteStr(std::string(1, Ch));
-    return;
-  }
-  zConsole::Screen->PaintCells(zConsole::WhereX(), zConsole::WhereY(), zConsole::GetTextAttr(),
-                               std::string(1, Ch));
-}
 
 // Row breaks move the cursor to column X of the next row; one that would
 // pass row 25 ends the glyph.
@@ -41,6 +29,10 @@ bool NextRow(uint8_t X) {
   return true;
 }
 
+// The cells an image renderer puts in a layer, column 80 included, each
+// painted as a cell in the current attribute: nothing wraps or scrolls,
+// and 8 and 10 are glyphs too. The cursor ends after the last cell painted
+// (at column 80 when that is the last column), or at the last row break.
 void PutGlyph(uint8_t X, uint8_t Y, bool Color, const TGlyph& Glyph) {
   zConsole::GotoXY(X, Y);
   if (Y > ShownLines) return;
@@ -49,9 +41,12 @@ void PutGlyph(uint8_t X, uint8_t Y, bool Color, const TGlyph& Glyph) {
     for (; Row < Cell.Row; ++Row) {
       if (!NextRow(X)) return;
     }
-    // The attribute is taken whether or not the cell is then written.
+    // The attribute is taken whether or not the cell is then painted.
     if (Color) zConsole::SetTextAttr(Cell.Attr);
-    if (zConsole::WhereX() <= LastWrittenColumn) WriteGlyphCell(Cell.Ch);
+    const int Col = X + Cell.Col;
+    if (X > LastStartColumn || Col > ScreenColumns) continue;
+    zConsole::Screen->PaintCells(static_cast<uint8_t>(Col), zConsole::WhereY(), zConsole::GetTextAttr(),
+                                 std::string(1, Cell.Ch));
   }
   for (; Row < Glyph.Rows - 1; ++Row) {
     if (!NextRow(X)) return;

@@ -63,6 +63,30 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
   EXPECT_EQ(int(S.AttrAt(1, 3)), 0x2E);
 }
 
+// Regression: the screen showed a glyph typed near the right edge one
+// column short, while the layer (and so a repaint, a save, an export) held
+// column 80 too.
+TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
+  ASSERT_TRUE(WriteFile("wide.tdf", TestFontFile(TestBlockFont, 1, {{'A', 4, 2, "ABCD\rEFGH"}})));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('f'));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font: 1/1"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(Key(Home));
+  for (int X = 1; X < 78; ++X) ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(Type("A"));
+  const TScreen Typed = Screen();
+  EXPECT_EQ(Typed.Row(1).substr(76), " ABC") << Typed.Text();
+  EXPECT_EQ(Typed.Row(2).substr(76), " EFG") << Typed.Text();
+
+  ASSERT_TRUE(Alt('h'));  // the help screen, then the layer drawn again
+  ASSERT_TRUE(Type(" "));
+  const TScreen Repainted = Screen();
+  EXPECT_EQ(Repainted.Rows(1, 2), Typed.Rows(1, 2)) << Repainted.Text();
+}
+
 // A glyph cell holding 26 (the arrow glyph) reaches Save Screen's file as
 // a blank, and the " Info " box says so once the file is written.
 TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {

@@ -62,7 +62,8 @@ TEST_F(GlyphOnConsole, ShouldDrawBlockCellsInTheCurrentAttribute) {
   EXPECT_EQ(LastGlyphSize.Height, 2);
 }
 
-TEST_F(GlyphOnConsole, ShouldWriteUpToColumn79AndRow25) {
+// The cells an image renderer puts in a layer, column 80 included.
+TEST_F(GlyphOnConsole, ShouldWriteUpToColumn80AndRow25) {
   Load({BlockFont()});
   struct Case {
     const char* What;
@@ -73,7 +74,8 @@ TEST_F(GlyphOnConsole, ShouldWriteUpToColumn79AndRow25) {
   };
   const Case Cases[] = {
       {"eight wide at column 75", 75, 1, 'E',
-       "75,1:1/7 76,1:2/7 77,1:3/7 78,1:4/7 79,1:5/7 75,2:a/7 76,2:b/7 77,2:c/7 78,2:d/7 79,2:e/7",
+       "75,1:1/7 76,1:2/7 77,1:3/7 78,1:4/7 79,1:5/7 80,1:6/7 "
+       "75,2:a/7 76,2:b/7 77,2:c/7 78,2:d/7 79,2:e/7 80,2:f/7",
        "80,2"},
       {"three rows at row 24", 1, 24, 'T', "1,24:1/7 1,25:2/7", "2,25"},
       {"at column 80 nothing", 80, 1, 'A', "", "80,2"},
@@ -100,11 +102,11 @@ TEST_F(GlyphOnConsole, ShouldDrawColourCellsInTheirOwnAttributes) {
   EXPECT_EQ(FontConsoleRig::ShadowCells(), "10,5:a/31 11,5:b/13 12,5:c/0 10,6:d/143");
   EXPECT_EQ(zConsole::GetTextAttr(), 0x8F) << "the blink bit is taken too";
 
-  // A cell past column 79 is not written, but its attribute is taken.
+  // A cell past column 80 is not written, but its attribute is taken.
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
   DrawColorGlyph(75, 1, 'W');
-  EXPECT_EQ(FontConsoleRig::ShadowCells(), "75,1:1/1 76,1:2/2 77,1:3/3 78,1:4/4 79,1:5/5");
+  EXPECT_EQ(FontConsoleRig::ShadowCells(), "75,1:1/1 76,1:2/2 77,1:3/3 78,1:4/4 79,1:5/5 80,1:6/6");
   EXPECT_EQ(zConsole::GetTextAttr(), 0x4E);
 }
 
