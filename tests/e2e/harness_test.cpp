@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -101,6 +103,23 @@ TEST_F(Harness, ShouldStartInItsOwnDirectoryWithAUtf8Locale) {
   EXPECT_EQ(Screen().CursorX(), 20);
   EXPECT_EQ(Screen().CursorY(), 12);
   EXPECT_FALSE(Screen().CursorVisible());
+}
+
+// A checkout that only its owner may enter: the unprivileged user still
+// reaches the program, through a copy of it.
+TEST_F(Harness, ShouldStartAProgramAsNobodyFromADirectoryOnlyItsOwnerMayEnter) {
+  std::string Private = (std::filesystem::temp_directory_path() / "quiltrix-private-XXXXXX").string();
+  ASSERT_NE(mkdtemp(Private.data()), nullptr);
+  ASSERT_EQ(chmod(Private.c_str(), 0700), 0);
+  const std::string Program = Private + "/fake";
+  std::filesystem::copy_file(FakeTerminalAppBinary(), Program);
+  SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = true});
+  const bool Started = StartProgram(Program);
+  if (Started) {
+    EXPECT_TRUE(WaitFor("Ready"));
+  }
+  std::filesystem::remove_all(Private);
+  EXPECT_TRUE(Started);
 }
 
 TEST_F(Harness, ShouldStartInTheSizeGivenAndResizeTheTerminalLater) {

@@ -62,6 +62,18 @@ std::vector<std::string> ChildEnvironment(const std::string& Home,
 // The user of TLaunch::AsNobody.
 constexpr uid_t Nobody = 65534;
 
+// The first directory on the way to Path that other users may not pass
+// through (no search bit for others), '' when they can reach Path.
+std::string BarredDirectory(const std::filesystem::path& Path) {
+  std::filesystem::path Dir = std::filesystem::absolute(Path).parent_path();
+  for (;;) {
+    struct stat Info {};
+    if (stat(Dir.c_str(), &Info) != 0 || (Info.st_mode & S_IXOTH) == 0) return Dir.string();
+    if (Dir == Dir.root_path()) return "";
+    Dir = Dir.parent_path();
+  }
+}
+
 // The forked terminal's session leader as a shell with job control: the
 // program runs in a process group of its own in the foreground, and this
 // process ends as the program did. Only async-signal-safe calls.
@@ -127,10 +139,22 @@ TPtySession::~TPtySession() {
   Kill();
   if (Master >= 0) close(Master);
   if (KeysPipe >= 0) close(KeysPipe);
-  if (!WorkDir.empty()) {
-    std::error_code Ignored;
-    std::filesystem::remove_all(WorkDir, Ignored);
-  }
+  std::error_code Ignored;
+  if (!WorkDir.empty()) std::filesystem::remove_all(WorkDir, Ignored);
+  if (!ProgramCopyDir.empty()) std::filesystem::remove_all(ProgramCopyDir, Ignored);
+}
+
+bool TPtySession::CopyProgramForNobody(const std::string& Path, std::string& Copy) {
+  std::string Template = (std::filesystem::temp_directory_path() / "quiltrix-e2e-bin-XXXXXX").string();
+  if (mkdtemp(Template.data()) == nullptr) return false;
+  ProgramCopyDir = Template;
+  if (chmod(ProgramCopyDir.c_str(), 0755) != 0) return false;
+  const std::filesystem::path Target = std::filesystem::path(ProgramCopyDir) / std::filesystem::path(Path).filename();
+  std::error_code Error;
+  std::filesystem::copy_file(Path, Target, Error);
+  if (Error || chmod(Target.c_str(), 0755) != 0) return false;
+  Copy = Target.string();
+  return true;
 }
 
 bool TPtySession::WriteFile(std::string_view Name, std::string_view Bytes, TWhere Where) {
@@ -172,9 +196,18 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
   std::vector<std::string> EnvStrings = ChildEnvironment(WorkDir, Launch.Environment);
   const std::string StartDir = Launch.SubDir.empty() ? WorkDir : WorkDir + "/" + Launch.SubDir;
   const bool AsNobody = Launch.AsNobody;
-  if (AsNobody && chmod(WorkDir.c_str(), 0755) != 0) {
-    return Fail(Where, "cannot open the working directory to nobody");
+  std::string Binary = Path;
+  if (AsNobody) {
+    if (chmod(WorkDir.c_str(), 0755) != 0) return Fail(Where, "cannot open the working directory to nobody");
+    const std::string Barred = BarredDirectory(WorkDir);
+    if (!Barred.empty())
+      return Fail(Where, "nobody cannot reach the working directory: " + Barred +
+                             " is closed to other users (set TMPDIR to a directory open to all)");
+    // The program's own directory may lie in a checkout only its owner may
+    // enter: nobody runs a copy beside the working directory.
+    if (!CopyProgramForNobody(Path, Binary)) return Fail(Where, "cannot copy the program where nobody reaches it");
   }
+  ArgStrings[0] = Binary;
   if (Launch.KeysThroughPipe && Launch.JobControl) {
     return Fail(Where, "a job reads its keys from the terminal");
   }
@@ -208,8 +241,8 @@ bool TPtySession::StartProgram(const std::string& Path, const std::vector<std::s
     const bool Dropped =
         !AsNobody || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
     if (Dropped && Launch.JobControl)
-      RunAsJob(StartDir.c_str(), Path.c_str(), Argv.data(), Envp.data());
-    if (Dropped && chdir(StartDir.c_str()) == 0) execve(Path.c_str(), Argv.data(), Envp.data());
+      RunAsJob(StartDir.c_str(), Binary.c_str(), Argv.data(), Envp.data());
+    if (Dropped && chdir(StartDir.c_str()) == 0) execve(Binary.c_str(), Argv.data(), Envp.data());
     const char Message[] = "e2e: cannot start the program\r\n";
     if (write(STDOUT_FILENO, Message, sizeof Message - 1) < 0) _exit(127);
     _exit(127);

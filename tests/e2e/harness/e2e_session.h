@@ -58,7 +58,9 @@ class TPtySession {
     std::vector<std::string> Environment;
     // The unprivileged user 65534 (nobody): the permission bits refuse it
     // what they say. The working directory becomes readable to it, but not
-    // writable.
+    // writable, and it runs a copy of the program in a directory of its
+    // own beside the working directory, so a checkout that only its owner
+    // may enter does not keep it from its program.
     bool AsNobody = false;
     // As a shell's job: in a process group of its own that a parent in its
     // session waits for, so that SIGTSTP really stops it.
@@ -146,11 +148,15 @@ class TPtySession {
   char ProgramState() const;
   bool ProgramBusy() const;
   bool WriteAll(std::string_view Bytes, TWhere Where);
+  // Path copied into a new directory open to all (ProgramCopyDir); Copy
+  // names the copy.
+  bool CopyProgramForNobody(const std::string& Path, std::string& Copy);
   bool Fail(TWhere Where, std::string_view Message);
   void Reap(int Status);
   void Kill();
 
   std::string WorkDir;
+  std::string ProgramCopyDir;  // with TLaunch::AsNobody, removed with the session
   TLaunch Launch;
   TVirtualTerminal Terminal;
   int Master = -1;
