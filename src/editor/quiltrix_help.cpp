@@ -58,7 +58,7 @@ struct THelpRow {
 // A right letter of 0 on row 20 stands for the F-key label.
 const THelpRow HelpRows[] = {
     {7, 'A', "Change text color attr.", 0, ""},
-    {8, 'B', "Block action commands", 'O', "Open File in layer"},
+    {8, 'B', "Block action commands", 'O', "Open File"},
     {9, 'C', "Change character set", 'P', ""},
     {10, 'D', "Change draw mode", 'Q', "Cycle FG Color"},
     {11, 'E', "", 'R', "Show/Hide Ruler"},

@@ -202,6 +202,31 @@ TEST_F(Menus, ShouldGoBackToTheBarWithUpOnTheFirstItem) {
   EXPECT_EQ(Text(S, 5, 25, 22), "Main Program Functions") << S.Text();
 }
 
+// As the README says: after a command, Esc opens its pull-down straight
+// away, so Esc M after a Screen command is no File menu; Esc there goes back
+// to the picture, and the next Esc opens the bar.
+TEST_F(Menus, ShouldOpenThePullDownUsedLastOnEscThenThePictureThenTheBar) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("hi"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Type("si"));  // Screen > Insert Line: "hi" goes to row 2
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(2).substr(0, 3) == "hi "; }, "a line inserted"));
+
+  ASSERT_TRUE(Key(Esc));
+  TScreen S = Screen();
+  EXPECT_TRUE(S.Contains(" Insert Line ")) << "the Screen pull-down at once\n" << S.Text();
+  EXPECT_FALSE(S.Contains(" Save File ")) << S.Text();
+  ASSERT_TRUE(Key(Esc));
+  S = Screen();
+  EXPECT_FALSE(S.Contains(" Insert Line ")) << S.Text();
+  EXPECT_EQ(S.Row(1), std::string(80, ' ')) << "the picture\n" << S.Text();
+  ASSERT_TRUE(Key(Esc));
+  S = Screen();
+  EXPECT_EQ(S.Row(1), "  File    Layer    Screen    Fonts    Tools    Options    Help" + std::string(18, ' '))
+      << S.Text();
+  EXPECT_FALSE(S.Contains(" Insert Line ")) << "the bar alone\n" << S.Text();
+}
+
 TEST_F(Menus, ShouldAddTwoLayersAndListThemWithAltE) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Key(Esc));
@@ -339,6 +364,7 @@ TEST_F(Menus, ShouldCloseTheHelpScreenOnAnyKeyWithNothingTyped) {
     ASSERT_TRUE(WaitFor("Press A key to continue..."));
     EXPECT_TRUE(Screen().Contains("Show/Hide StatusBar"));
     EXPECT_TRUE(Screen().Contains("Use color under cursor"));
+    EXPECT_EQ(Screen().Row(8).substr(43, 20), "Alt\xFAO Open File     ") << "Open replaces the document";
     ASSERT_TRUE(Key(K));
     const TScreen S = Screen();
     EXPECT_EQ(S.Rows(1, 24), "ok" + std::string(23, '\n')) << S.Text();

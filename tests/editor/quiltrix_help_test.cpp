@@ -39,6 +39,9 @@ TEST(ShowHelp, ShouldShowTheLogoAndTheKeysInTwoColumns) {
                  {5, Placed({{3, LogoLines()[3]}})},
                  {6, Placed({})},
                  {7, Placed({{4, "Alt" + Dot + "A"}, {10, "Change text color attr."}})},
+                 // Open replaces the whole document, not a layer.
+                 {8, Placed({{4, "Alt" + Dot + "B"}, {10, "Block action commands"}, {44, "Alt" + Dot + "O"},
+                             {50, "Open File"}})},
                  {9, Placed({{4, "Alt" + Dot + "C"}, {10, "Change character set"}, {44, "Alt" + Dot + "P"}})},
                  {11, Placed({{4, "Alt" + Dot + "E"}, {44, "Alt" + Dot + "R"}, {50, "Show/Hide Ruler"}})},
                  {14, Placed({{4, "Alt" + Dot + "H"}, {10, "Help"}, {44, "Alt" + Dot + "U"},

@@ -14,17 +14,6 @@ using namespace zANSI;
 
 namespace {
 
-class PlayerFileTest : public AnsiScreenTest {
- protected:
-  TestFiles::TestDir Dir;
-};
-
-std::string Repeat(const std::string& S, int Count) {
-  std::string Text;
-  for (int I = 0; I < Count; ++I) Text += S;
-  return Text;
-}
-
 // A file played from (1, 1): where the cursor ends, and the text of row
 // RowY from column RowX.
 struct TFileCase {
@@ -34,6 +23,27 @@ struct TFileCase {
   uint8_t RowY, RowX;
   std::string Row;
 };
+
+class PlayerFileTest : public AnsiScreenTest {
+ protected:
+  void ExpectPlayed(const TFileCase& Case) {
+    SCOPED_TRACE(Case.Name);
+    InitializeAnsi();
+    zConsole::ClearScreen();
+    ShowAnsiFile(Dir.Write("played.ans", Case.Bytes));
+    EXPECT_EQ(zConsole::WhereX(), Case.X);
+    EXPECT_EQ(zConsole::WhereY(), Case.Y);
+    EXPECT_EQ(ConsoleRig::RowText(Case.RowX, Case.RowY, static_cast<int>(Case.Row.size())), Case.Row);
+  }
+
+  TestFiles::TestDir Dir;
+};
+
+std::string Repeat(const std::string& S, int Count) {
+  std::string Text;
+  for (int I = 0; I < Count; ++I) Text += S;
+  return Text;
+}
 
 TEST_F(PlayerFileTest, EveryLineEndButTheLastIsANewLine) {
   const TFileCase Cases[] = {
@@ -48,15 +58,7 @@ TEST_F(PlayerFileTest, EveryLineEndButTheLastIsANewLine) {
       // one line end.
       {"CR LF across blocks", Repeat("\x1B[m", 1365) + "\r\nB", 2, 2, 2, 1, "B "},
   };
-  for (const TFileCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    InitializeAnsi();
-    zConsole::ClearScreen();
-    ShowAnsiFile(Dir.Write("lines.ans", Case.Bytes));
-    EXPECT_EQ(zConsole::WhereX(), Case.X);
-    EXPECT_EQ(zConsole::WhereY(), Case.Y);
-    EXPECT_EQ(ConsoleRig::RowText(Case.RowX, Case.RowY, static_cast<int>(Case.Row.size())), Case.Row);
-  }
+  for (const TFileCase& Case : Cases) ExpectPlayed(Case);
 }
 
 TEST_F(PlayerFileTest, LongLinesAndFilesWithoutALineEndPlayWhole) {
@@ -67,15 +69,7 @@ TEST_F(PlayerFileTest, LongLinesAndFilesWithoutALineEndPlayWhole) {
       {"a long line", std::string(4095, ' ') + "\x1B[5;7HQ", 8, 5, 5, 6, " Q "},
       {"a longer line", std::string(20000, ' ') + "\x1B[1;31mZ", 2, 25, 25, 1, "Z"},
   };
-  for (const TFileCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    InitializeAnsi();
-    zConsole::ClearScreen();
-    ShowAnsiFile(Dir.Write("long.ans", Case.Bytes));
-    EXPECT_EQ(zConsole::WhereX(), Case.X);
-    EXPECT_EQ(zConsole::WhereY(), Case.Y);
-    EXPECT_EQ(ConsoleRig::RowText(Case.RowX, Case.RowY, static_cast<int>(Case.Row.size())), Case.Row);
-  }
+  for (const TFileCase& Case : Cases) ExpectPlayed(Case);
 }
 
 // A SAUCE record (and a comment block before it) with no byte 26 first is
@@ -92,15 +86,7 @@ TEST_F(PlayerFileTest, TheSauceDataIsNotPlayed) {
       // Cut before the record, the art's own line end is its last byte.
       {"a line end before the record", "AB\r\n" + Record, 3, 1, 2, 1, "  "},
   };
-  for (const TFileCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    InitializeAnsi();
-    zConsole::ClearScreen();
-    ShowAnsiFile(Dir.Write("sauce.ans", Case.Bytes));
-    EXPECT_EQ(zConsole::WhereX(), Case.X);
-    EXPECT_EQ(zConsole::WhereY(), Case.Y);
-    EXPECT_EQ(ConsoleRig::RowText(Case.RowX, Case.RowY, static_cast<int>(Case.Row.size())), Case.Row);
-  }
+  for (const TFileCase& Case : Cases) ExpectPlayed(Case);
 }
 
 TEST_F(PlayerFileTest, AFileThatCannotBeOpenedShowsNothing) {
