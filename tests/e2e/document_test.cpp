@@ -161,7 +161,8 @@ TEST_F(Document, ShouldStayOpenWithThePictureWhenTheSaveOnExitDoesNotHappen) {
   }
   ASSERT_TRUE(Type(" on"));
   EXPECT_EQ(Screen().Row(1).substr(0, 7), "keep on") << "the editor still runs";
-  EXPECT_EQ(Files(), (std::vector<std::string>{"plain"})) << "nothing saved, no recovery file";
+  EXPECT_EQ(Files(), (std::vector<std::string>{"plain", "undo1.ans"}))
+      << "nothing saved, no recovery file: only the snapshot taken before the typing";
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::string Ruler() {
 }
 
 // The user's own undo2.ans is there before the run: the run takes three
-// snapshots (every tenth character typed), skips that name, and Exit
-// removes only its own files.
+// snapshots (before the first, the eleventh and the 21st character typed),
+// skips that name, and Exit removes only its own files.
 TEST_F(Ending, ShouldWriteTheSettingsAndRemoveOnlyItsOwnUndoFilesOnExit) {
   ASSERT_TRUE(WriteFile("undo2.ans", "a picture of the user's"));
   ASSERT_TRUE(WriteFile("undo21.ans", "no undo file of the program"));

@@ -134,14 +134,16 @@ class FileCommands : public TE2eTest {
   // Saving over old.qlx, which holds "the old document", when the save
   // must fail: the message, the old file byte for byte, no temporary file.
   void ExpectTheFailedSaveToKeepTheOldFile() {
-    ASSERT_TRUE(Type("new"));  // too little for an undo snapshot
+    ASSERT_TRUE(Type("new"));  // a snapshot first, where the directory takes its file
     ASSERT_TRUE(SaveQlx("old.qlx"));
     ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
     ASSERT_TRUE(Type("y"));
     ASSERT_TRUE(WaitFor("Error Writing File!"));
     ASSERT_TRUE(Key(Enter));
     EXPECT_EQ(ReadFile("old.qlx").value_or(""), "the old document");
-    EXPECT_EQ(Files(), std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
+    std::vector<std::string> Left = Files();
+    std::erase(Left, "undo1.ans");
+    EXPECT_EQ(Left, std::vector<std::string>{"old.qlx"}) << "no temporary file is left";
     EXPECT_EQ(Screen().Row(1).substr(0, 3), "new");
   }
 

@@ -109,7 +109,7 @@ TEST_F(TheTerminal, ShouldLeaveTheTerminalAsItWasOnEveryWayOut) {
       ASSERT_TRUE(Run.Type("b"));  // back to the picture
     }
     if (C.Unsaved) {
-      ASSERT_TRUE(Run.Type("twelve chars"));  // weight enough for a snapshot
+      ASSERT_TRUE(Run.Type("twelve chars"));  // a snapshot before the first character
       ASSERT_TRUE(Run.ReadFile("undo1.ans").has_value());
     }
     if (C.Way == TWayOut::Exit) {
