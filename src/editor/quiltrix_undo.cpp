@@ -42,9 +42,6 @@ struct TSnapshot {
 // Element k is slot k's snapshot; empty once put back or forgotten.
 std::array<std::optional<TSnapshot>, LastUndoFile + 1> Snapshots;
 
-// The layer whose edits the newest snapshot covers, by its serial.
-uint32_t CoveredLayer = 0;
-
 // The layer as ANSI text, every used row from column 1.
 std::string SnapshotText(const TConsoleImageRec& Layer) {
   std::string Out;
@@ -90,6 +87,12 @@ const TConsoleImageRec* HeldImage(const TSnapshot& Snapshot, uint32_t Serial) {
   return nullptr;
 }
 
+// Edits of a layer the newest snapshot does not hold are not covered by it.
+bool NewestHoldsCurrentLayer() {
+  const std::optional<TSnapshot>& Newest = Snapshots[PreviousSlot(UndoRing.Slot)];
+  return Newest && HeldImage(*Newest, LayerSerials[CurLayer]) != nullptr;
+}
+
 // The layers as Snapshot lists them; false, with nothing changed, when a
 // layer it lists but does not hold is gone.
 bool PutBack(const TSnapshot& Snapshot) {
@@ -125,12 +128,10 @@ std::string UndoFileName(uint8_t Slot) {
 }
 
 void UndoTick(uint8_t Weight, const TConsoleImageRec& Layer, TLayerRange Held) {
-  // Edits of a layer the snapshot does not hold are not covered by it.
   const bool Covered = UndoRing.Weight < UndoRing.Limit && Weight < UndoRing.Limit &&
-                       CoveredLayer == LayerSerials[CurLayer];
+                       NewestHoldsCurrentLayer();
   if (!Covered) {
     TakeSnapshot(Layer, Held);
-    CoveredLayer = LayerSerials[CurLayer];
     UndoRing.Weight = 0;
   }
   UndoRing.Weight = static_cast<uint8_t>(std::min(UndoRing.Weight + Weight, int{UndoRing.Limit}));

@@ -14,9 +14,6 @@ namespace {
 using m_Types::ScreenColumns;
 using m_Types::ShownLines;
 
-// A glyph starting further right is not drawn at all, as in an image.
-constexpr int LastStartColumn = ScreenColumns - 1;
-
 // A glyph reaches at most rows 1 .. 25.
 constexpr int GlyphRowsShown = ShownLines;
 
@@ -44,7 +41,7 @@ void PutGlyph(uint8_t X, uint8_t Y, bool Color, const TGlyph& Glyph) {
     // The attribute is taken whether or not the cell is then painted.
     if (Color) zConsole::SetTextAttr(Cell.Attr);
     const int Col = X + Cell.Col;
-    if (X > LastStartColumn || Col > ScreenColumns) continue;
+    if (X > LastGlyphStartColumn || Col > ScreenColumns) continue;
     zConsole::Screen->PaintCells(static_cast<uint8_t>(Col), zConsole::WhereY(), zConsole::GetTextAttr(),
                                  std::string(1, Cell.Ch));
   }

@@ -12,14 +12,11 @@ using m_Types::ScreenColumns;
 using m_Types::ShownLines;
 using m_Types::TConsoleImageRec;
 
-// A glyph starting further right is not drawn at all.
-constexpr int LastStartColumn = ScreenColumns - 1;
-
 // Rows 0 .. 25 of a glyph can reach the screen (row 0 when Y is 0).
 constexpr int GlyphRowsShown = ShownLines + 1;
 
 void PutGlyph(TConsoleImageRec& Image, uint8_t X, uint8_t Y, const TGlyph& Glyph) {
-  if (X > LastStartColumn) return;
+  if (X > LastGlyphStartColumn) return;
   for (const TGlyphCell& Cell : Glyph.Cells) {
     // Counted in int, so a long row never wraps round to the left edge.
     const int Col = X + Cell.Col;

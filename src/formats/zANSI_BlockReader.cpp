@@ -6,21 +6,11 @@
 
 namespace zANSI {
 
-namespace {
-
-constexpr uint8_t ReadOnly = 0;  // FileMode
-
-}  // namespace
-
 bool TBlockReader::Open(const std::string& FileName) {
-  zFileIO::AssignFile(F, FileName);
   Fill = 0;
   Pos = 0;
   BackCount = 0;
-  AtEnd = !zFileIO::ResetFile(F, 1, ReadOnly);
-  if (AtEnd) return false;
-  Left = ArtSize(F, zFileIO::FileRecordCount(F));
-  AtEnd = !zFileIO::SeekFile(F, 0);
+  AtEnd = !OpenArt(F, FileName, Left);
   return !AtEnd;
 }
 

@@ -2,11 +2,11 @@
 #include "zANSI_Player.h"
 
 #include <algorithm>
-#include <limits>
+#include <string_view>
 
+#include "quiltrix_ansiloader.h"
 #include "zANSI_Shared.h"
 #include "zConsole.h"
-#include "zStrings.h"
 
 using namespace zConsole;
 
@@ -37,13 +37,12 @@ void OpenSequence() {
   AnsiParams.fill(AnsiParamAbsent);
 }
 
-// The parameter text holds digits only. A number beyond the range counts as
-// the largest, so a move goes to the edge.
+// The parameter text holds digits only, taken as the interpreter takes a
+// number: one beyond the range counts as the largest, so a move goes to
+// the edge.
 void StoreParam() {
-  constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-  int64_t Value = 0;
-  for (const char C : AnsiParamText) Value = std::min(Value * 10 + (C - '0'), Largest);
-  Param(AnsiParamIndex) = static_cast<int32_t>(Value);
+  std::string_view Digits(AnsiParamText);
+  Param(AnsiParamIndex) = quiltrix_ansiloader::TMsgBaseAnsi::TakeNumber(Digits);
 }
 
 void SequenceChar(char C, std::string& Pending) {

@@ -54,6 +54,13 @@ int64_t ArtSize(zFileIO::File& F, int64_t Size) {
   return Block >= 0 ? Block : Size - int64_t{SauceRecordSize};
 }
 
+bool OpenArt(zFileIO::File& F, const std::string& FileName, int64_t& Art) {
+  zFileIO::AssignFile(F, FileName);
+  if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return false;
+  Art = ArtSize(F, zFileIO::FileRecordCount(F));
+  return zFileIO::SeekFile(F, 0);
+}
+
 void AppendSauceRecord(std::string& Out, const RecSauceInfo& Rec) {
   Out += EndOfFile;
   Out.append(reinterpret_cast<const char*>(&Rec), sizeof Rec);

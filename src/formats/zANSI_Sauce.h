@@ -80,6 +80,11 @@ int64_t FindCommentBlock(zFileIO::File& F, int64_t Size, const RecSauceInfo& Rec
 // comes first. F's position is left anywhere.
 int64_t ArtSize(zFileIO::File& F, int64_t Size);
 
+// Opens the existing regular file FileName read-only, with records of one
+// byte, at its start; Art := how many of its bytes are art (ArtSize). False
+// when it cannot be opened.
+bool OpenArt(zFileIO::File& F, const std::string& FileName, int64_t& Art);
+
 // Appends Rec to the text of an ANSI file: byte 26 first, the end of file at
 // which readers of the art stop, so the record never shows as text.
 void AppendSauceRecord(std::string& Out, const RecSauceInfo& Rec);

@@ -89,10 +89,8 @@ bool ReadLayerFile(const std::string& FileName, TConsoleImageRec& Image, TLayerR
 
 bool InterpretAnsiFile(const std::string& FileName, TMsgBaseAnsi& Ansi) {
   zFileIO::File F;
-  zFileIO::AssignFile(F, FileName);
-  if (!zFileIO::ResetFile(F, 1, ReadOnlyMode)) return false;
-  int64_t Left = zANSI::ArtSize(F, zFileIO::FileRecordCount(F));
-  if (!zFileIO::SeekFile(F, 0)) return false;
+  int64_t Left = 0;
+  if (!zANSI::OpenArt(F, FileName, Left)) return false;
   std::array<uint8_t, ReadBlockSize> Block;
   for (;;) {
     int32_t Count = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../editor/TestFont.h"
@@ -15,7 +16,14 @@ using namespace e2e;
 
 namespace {
 
-using FontWorkshop = TE2eTest;
+class FontWorkshop : public TE2eTest {
+ protected:
+  // Alt-F and the first file of the font browser, until Shown stands on
+  // the screen.
+  bool OpenFirstFontFile(std::string_view Shown, TWhere Where = TWhere::current()) {
+    return Alt('f', Where) && WaitFor("Load Font", Where) && Key(Enter, Where) && WaitFor(Shown, Where);
+  }
+};
 
 // The font directory is the start directory: no quiltrix.ini names one.
 bool WriteFonts(TE2eTest& Test) {
@@ -46,10 +54,7 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
   EXPECT_EQ(S.Row(1).substr(0, 6), "a d   ") << S.Text();
 
   // The block font is looked at, then the workshop is left.
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(OpenFirstFontFile("block.tdf"));
   ASSERT_TRUE(Key(Esc));
   S = Screen();
   EXPECT_EQ(S.Row(1).substr(0, 6), "a d   ") << S.Text();
@@ -69,10 +74,7 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
 TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
   ASSERT_TRUE(WriteFile("wide.tdf", TestFontFile(TestBlockFont, 1, {{'A', 4, 2, "ABCD\rEFGH"}})));
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("Font: 1/1"));
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
   ASSERT_TRUE(Key(Enter));
   ASSERT_TRUE(Key(Home));
   for (int X = 1; X < 78; ++X) ASSERT_TRUE(Key(Right));
@@ -92,10 +94,7 @@ TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
 TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {
   ASSERT_TRUE(WriteFile("arrow.tdf", TestFontFile(TestColorFont, 1, {{'a', 2, 1, "\x1A\x1C" "b\x1C"}})));
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("Font: 1/1"));
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
   ASSERT_EQ(Screen().Row(3).substr(0, 2), "\x1A" "b") << Screen().Text();
   ASSERT_TRUE(Type("s"));
   ASSERT_TRUE(WaitFor(" Save Screen "));
@@ -120,10 +119,7 @@ TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
   const std::string Before = ReadFile("block.tdf").value_or("");
   SetLaunch({.SubDir = "", .Environment = {}, .AsNobody = true});
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(OpenFirstFontFile("block.tdf"));
 
   const auto ExpectRefused = [&](const char* Change) {
     ASSERT_TRUE(WaitFor("Error Writing File!")) << Change;
@@ -147,10 +143,7 @@ TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
   ASSERT_TRUE(WriteFonts(*this));
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("block.tdf"));
+  ASSERT_TRUE(OpenFirstFontFile("block.tdf"));
   ASSERT_TRUE(Type("h"));
   ASSERT_TRUE(WaitFor("Fontorium v1.1"));
   const TScreen S = Screen();
@@ -164,10 +157,7 @@ TEST_F(FontWorkshop, ShouldRefuseAFontFileLargerThanAnyRealOne) {
   ASSERT_TRUE(WriteFile("huge.tdf", TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}})));
   ASSERT_EQ(truncate((Dir() + "/huge.tdf").c_str(), off_t{1} << 41), 0);
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('f'));
-  ASSERT_TRUE(WaitFor("Load Font"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(WaitFor("Font Loading Error"));
+  ASSERT_TRUE(OpenFirstFontFile("Font Loading Error"));
   ASSERT_TRUE(Key(Enter));
   ASSERT_TRUE(WaitFor("Load Font"));
   ASSERT_TRUE(Key(Esc));
