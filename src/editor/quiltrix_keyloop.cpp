@@ -48,6 +48,11 @@ constexpr int32_t IdleWaitMs = INT32_MAX;
 
 void Tick(uint8_t Weight) { UndoTick(Weight, LayerImages[CurLayer]); }
 
+// Backspace and the cursor moves that recolour or draw a line change the
+// layer with no weight of their own: they take only the snapshot that is
+// due before an edit, so the cadence of the weighted edits stays.
+void CoverEdit() { Tick(0); }
+
 void ShowCurrentLayer() { ShowImage(LayerImages[CurLayer]); }
 
 // ---- Plain keys
@@ -57,9 +62,30 @@ void BackspaceKey() {
     FontBackspace();
     return;
   }
+  CoverEdit();
   Backspace();
   MarkModified();
 }
+
+// Every cursor move draws in Line mode and recolours in Colour mode; Home
+// and End recolour in Colour mode only.
+void DrawingMove(void (*Move)()) {
+  if (DrawMode == dmColor || DrawMode == dmLine) CoverEdit();
+  Move();
+}
+
+void RecolouringMove(void (*Move)()) {
+  if (DrawMode == dmColor) CoverEdit();
+  Move();
+}
+
+void LeftKey() { DrawingMove(CursorLeft); }
+void RightKey() { DrawingMove(CursorRight); }
+void UpKey() { DrawingMove(CursorUp); }
+void DownKey() { DrawingMove(CursorDown); }
+void EnterKey() { DrawingMove(CursorEnter); }
+void HomeKey() { RecolouringMove(CursorHome); }
+void EndKey() { RecolouringMove(CursorEnd); }
 
 void TypeKey() {
   TypeChar();
@@ -249,13 +275,13 @@ const TKeyBinding ExtendedKeys[] = {
     {scAltB, AltB},
     {scAltN, AltN},
     {scAltM, AltM},
-    {scHome, CursorHome},
-    {scUp, CursorUp},
+    {scHome, HomeKey},
+    {scUp, UpKey},
     {scPgUp, PgUp},
-    {scLeft, CursorLeft},
-    {scRight, CursorRight},
-    {scEnd, CursorEnd},
-    {scDown, CursorDown},
+    {scLeft, LeftKey},
+    {scRight, RightKey},
+    {scEnd, EndKey},
+    {scDown, DownKey},
     {scPgDn, PgDn},
     {scIns, ToggleInsert},
 };
@@ -279,7 +305,7 @@ void DispatchPlainKey(char Key) {
   } else if (K == 9) {
     CursorTab();
   } else if (K == 13) {
-    CursorEnter();
+    EnterKey();
   } else if (K == CtrlZ) {
     Undo();
   } else if (K == 27) {

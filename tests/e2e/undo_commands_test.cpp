@@ -90,4 +90,55 @@ TEST_F(UndoCommands, ShouldUndoInsertModeTypingToTheRowAsItWasShown) {
                         "row 1 as it was before the d"));
 }
 
+// Regression: Backspace and the moves that draw in Line mode took no
+// snapshot, so Ctrl-Z could not bring back what they changed.
+TEST_F(UndoCommands, ShouldTakeBackBackspaceInAnOpenedPicture) {
+  ASSERT_TRUE(WriteFile("hello.ans", "Hello art"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Menu('m', "o" + OpenName("hello.ans")));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 9) == "Hello art"; }, "opened"));
+  ASSERT_TRUE(Key(Home));
+  for (int K = 0; K < 5; ++K) ASSERT_TRUE(Key(Right));
+  for (int K = 0; K < 5; ++K) ASSERT_TRUE(Key(Backspace));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 9) == "      art"; }, "rubbed out"));
+  ASSERT_TRUE(Ctrl('z'));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 9) == "Hello art"; }, "back"));
+}
+
+TEST_F(UndoCommands, ShouldTakeBackALineDrawnInLineMode) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('d'));
+  ASSERT_TRUE(WaitFor("Line"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Enter));
+  for (int K = 0; K < 5; ++K) ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(1, 4) != "    "; }, "a line"));
+  ASSERT_TRUE(Ctrl('z'));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 8) == std::string(8, ' '); },
+                        "the line gone"));
+}
+
+// Layer 1 rubbed out after typing on layer 2: Ctrl-Z brings back that
+// document, byte for byte, not layer 2 without its typing.
+TEST_F(UndoCommands, ShouldTakeBackABackspaceOnAnotherLayerOnItsOwn) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("ab"));
+  ASSERT_TRUE(Menu('l', "a\r"));
+  ASSERT_TRUE(GoToLayer(2, 2));
+  ASSERT_TRUE(Type("x"));
+  ASSERT_TRUE(GoToLayer(1, 2));
+  ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(SaveQlx("before.qlx"));
+  ASSERT_TRUE(Key(Backspace));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 2) == "a "; }, "b rubbed out"));
+  ASSERT_TRUE(Ctrl('z'));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 2) == "ab"; }, "b back"));
+  ASSERT_TRUE(SaveQlx("after.qlx"));
+  const std::string Before = ReadFile("before.qlx").value_or("");
+  ASSERT_EQ(Before.size(), 2 * 8135u);
+  EXPECT_TRUE(ReadFile("after.qlx") == Before) << "the document as it was before the Backspace";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,64 @@ TEST_F(UndoCommands, ShouldStepBackThroughSeveralLayerCommands) {
   EXPECT_EQ(Difference(Start, Document()), "");
   Rig.Keys(CtrlZ);
   EXPECT_EQ(Difference(Start, Document()), "") << "no snapshot is left";
+}
+
+// Backspace and the moves that draw in Line and Colour mode add no weight,
+// but take the snapshot due before an edit: after start-up or an opened
+// picture, after a command, once typing reached the limit, and on another
+// layer. Ctrl-Z then brings back the document as it was before them.
+TEST_F(UndoCommands, ShouldBringBackTheDocumentBeforeEditsOfNoWeight) {
+  const std::string Right = keys::Right;
+  const struct {
+    const char* Name;
+    std::function<void()> Before;  // the editing so far
+    std::string Keys;
+  } Cases[] = {
+      {"Backspace in an opened picture",
+       [] {
+         LayerWriteStr(1, 1, 0x07, "Hello art");
+         ShowImage(LayerImages[CurLayer]);
+         ClearUndoMemory();
+         EditorRig::GoTo(6, 1);
+       },
+       TermKeys::Times(5, keys::Backspace)},
+      {"Line mode after start-up", [] { DrawMode = dmLine; }, TermKeys::Times(5, Right)},
+      {"Line mode, a corner and Enter", [] { DrawMode = dmLine; }, Right + Right + keys::Down + keys::Enter},
+      {"Colour mode moves, End, Home and Enter",
+       [] {
+         LayerWriteStr(1, 1, 0x07, "Hello art");
+         ShowImage(LayerImages[CurLayer]);
+         DrawMode = dmColor;
+         GrChar.Attr = 0x1E;
+       },
+       Right + keys::Down + keys::End + keys::Home + keys::Enter},
+      {"Backspace after a command", [&] { Rig.Keys("ab" + keys::Alt('n')); }, keys::Backspace},
+      {"Backspace once typing reached the limit", [&] { Rig.Keys("abcdefghij"); }, keys::Backspace},
+      {"Backspace on another layer",
+       [&] {
+         Rig.Keys("ab");
+         ASSERT_TRUE(AddLayer("Layer 2"));
+         CurLayer = 2;
+         Rig.Keys("x");
+         CurLayer = 1;
+         ShowImage(LayerImages[CurLayer]);
+         EditorRig::GoTo(3, 1);
+       },
+       keys::Backspace},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ResetEditorState();
+    Settings.Path = Dir.Name();
+    ShowImage(LayerImages[CurLayer]);
+    EditorRig::GoTo(1, 1);
+    C.Before();
+    const TDocument Before = Document();
+    Rig.Keys(C.Keys);
+    ASSERT_NE(Difference(Before, Document()), "") << "the keys changed nothing";
+    Rig.Keys(CtrlZ);
+    EXPECT_EQ(Difference(Before, Document()), "");
+  }
 }
 
 // In insert mode both weights of a character are counted before the row
