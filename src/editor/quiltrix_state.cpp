@@ -58,8 +58,7 @@ void ResetEditorState() {
   HasSauce = false;
   LastTabCol = 1;
   Settings = DefaultSettings();
-  // At the limit: the first edit takes a snapshot.
-  UndoRing = TUndo{1, 20, 20};
+  UndoRing = TUndo{};
   ClearUndoMemory();
   OpenMenu = 0;
   MenuKey = 0;

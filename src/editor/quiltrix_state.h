@@ -73,10 +73,11 @@ struct TGrChar {
 };
 
 // The undo snapshot counters.
+// Starts as at start-up: at the limit, so the first edit takes a snapshot.
 struct TUndo {
-  uint8_t Slot = 0;    // number of the next undo file
-  uint8_t Weight = 0;  // edit weight the last snapshot covers; at Limit the next edit takes one
-  uint8_t Limit = 0;   // weight that triggers a snapshot, and the slot that wraps to 1
+  uint8_t Slot = 1;     // number of the next undo file
+  uint8_t Weight = 20;  // edit weight the last snapshot covers; at Limit the next edit takes one
+  uint8_t Limit = 20;   // weight that triggers a snapshot, and the slot that wraps to 1
 };
 
 // The most layers a document holds.

@@ -94,6 +94,11 @@ TEST_F(Undo, ShouldSnapshotBeforeTheFirstEditAndAgainOnceTheWeightsReachTheLimit
       {{10, 10, 10}, 3, 10, "1 2"},
       {{6, 6, 6, 6}, 2, 20, "1"},
       {{19, 1}, 2, 20, "1"},
+      // Edits of no weight take the snapshot that is due and add nothing.
+      {{0}, 2, 0, "1"},
+      {{2, 0, 2}, 2, 4, "1"},
+      {{20, 0}, 3, 0, "1 2"},
+      {{0, 20, 0, 2}, 4, 2, "1 2 3"},
       {std::vector<uint8_t>(18, 20), 19, 20, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
       {std::vector<uint8_t>(19, 20), 1, 20, AllSlots},
       {std::vector<uint8_t>(21, 20), 3, 20, AllSlots},
@@ -332,6 +337,18 @@ TEST_F(Undo, ShouldForgetTheSnapshotsForANewDocument) {
   Rig.Keys(CtrlZ);
   EXPECT_EQ(EditorRig::LayerCell(1, 1).Ch, 'b');
   EXPECT_EQ(UndoFiles(), "1");
+}
+
+// A ring never reset starts as start-up leaves it: an undo stays within the
+// snapshots, and the first edit takes the snapshot of slot 1.
+TEST_F(Undo, ShouldStartTheRingAtItsStartUpValues) {
+  UndoRing = TUndo{};
+  ClearUndoMemory();
+  quiltrix::Undo();
+  EXPECT_EQ(UndoRing.Slot, 1);
+  Rig.Keys("a");
+  EXPECT_EQ(UndoFiles(), "1");
+  EXPECT_EQ(UndoRing.Slot, 2);
 }
 
 TEST(UndoFileName, ShouldNameTheSlotInTheWorkingDirectory) {
