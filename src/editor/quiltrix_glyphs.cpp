@@ -38,9 +38,12 @@ void TypeGlyph() {
     Beep();
     return;
   }
-  Tick(GlyphWeight);
   const uint8_t X = WhereX();
   const uint8_t Y = WhereY();
+  // No room for a cell: the glyph last drawn stays the one Backspace rubs
+  // out, and the cursor stays too.
+  if (X > zTDF::LastGlyphStartColumn) return;
+  Tick(GlyphWeight);
   uint8_t Width;
   if (FontType == ftBlock) {
     // The screen renderer draws in the console's attribute.

@@ -7,7 +7,8 @@ namespace quiltrix {
 // Letters LastKey's glyph at the cursor and moves the cursor past it and
 // the font's spacing (at most to column 80), remembering the advance in
 // GrChar.GlyphW. A key without a glyph, or a font that is neither a block
-// nor a colour font, only beeps.
+// nor a colour font, only beeps; at column 80, where no glyph has room,
+// nothing happens.
 void TypeGlyph();
 
 // The Backspace of TheDraw font mode: the cells of the last glyph typed

@@ -194,6 +194,10 @@ TAppendResult AppendFontsFrom(const std::string& FileName);
 // cut or padded with blanks to 12, the given type and spacing 1.
 bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType);
 
+// A glyph starting further right than this column is not drawn at all, on
+// the console or in an image.
+constexpr int LastGlyphStartColumn = 79;  // the last of the 80 columns but one
+
 // Glyph renderers into a screen image. Each draws the selected font's glyph
 // for Ch with its top-left cell at (X, Y) and returns the glyph's Width, or 1
 // when no glyph was read: a header without a valid signature, a space or a
@@ -207,11 +211,11 @@ uint8_t DrawColorGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8
 uint8_t DrawBlockGlyphToImage(m_Types::TConsoleImageRec& Image, uint8_t X, uint8_t Y,
                               uint8_t Attr, char Ch);
 
-// Glyph renderers on the console: as the image renderers, but drawn from
-// the cursor placed at (X, Y) with GotoXY, cells written while the cursor
-// column is at most 79 and rows up to 25 (nothing when Y is past 25).
-// Every cell reaches the screen as a character, 8 and 10 included. The
-// cursor is left after the last cell written, or at the last row break.
+// Glyph renderers on the console: as the image renderers, the same cells
+// painted from the cursor placed at (X, Y) with GotoXY (nothing when Y is
+// past 25). Every cell reaches the screen as a character, 8 and 10
+// included; nothing wraps or scrolls. The cursor is left after the last
+// cell painted (at column 80 at the most), or at the last row break.
 // DrawColorGlyph makes each cell's attribute byte the current text
 // attribute and leaves the last one in force; DrawBlockGlyph draws in the
 // current text attribute.

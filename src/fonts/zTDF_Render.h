@@ -7,9 +7,7 @@
 
 namespace zTDF {
 
-// A glyph starting further right is not drawn at all, on the console or in
-// an image.
-constexpr int LastGlyphStartColumn = m_Types::ScreenColumns - 1;
+static_assert(LastGlyphStartColumn == m_Types::ScreenColumns - 1);
 
 // Reads the glyph of Ch from the selected font into Glyph (a colour glyph
 // when Color, else a block glyph whose cells get Attr) and sets

@@ -89,6 +89,24 @@ TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
   EXPECT_EQ(Repainted.Rows(1, 2), Typed.Rows(1, 2)) << Repainted.Text();
 }
 
+// Regression: a letter typed at column 80, where no glyph has room, made
+// Backspace rub out nothing from then on.
+TEST_F(FontWorkshop, ShouldRubOutTheGlyphAtTheEdgeAfterALetterWithNoRoom) {
+  ASSERT_TRUE(WriteFile("three.tdf", TestFontFile(TestBlockFont, 1, {{'A', 3, 1, "ABC"}})));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(Key(Home));
+  for (int X = 1; X < 78; ++X) ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(Type("A"));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(77) == "ABC"; }, "the glyph at 78-80"));
+  ASSERT_TRUE(Type("A"));
+  ASSERT_TRUE(Key(Backspace));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(76) == "    "; },
+                        "columns 78-80 rubbed out"));
+  EXPECT_EQ(Screen().CursorX(), 78);
+}
+
 // A glyph cell holding 26 (the arrow glyph) reaches Save Screen's file as
 // a blank, and the " Info " box says so once the file is written.
 TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {

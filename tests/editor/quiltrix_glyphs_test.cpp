@@ -151,6 +151,25 @@ TEST_F(FontTyping, ShouldRubOutAGlyphCutAtTheEdgeThroughTheLastColumn) {
   EXPECT_EQ(EditorRig::Cursor(), "(75, 3)");
 }
 
+// A glyph at column 80 has no room for a cell: it changes nothing, and
+// Backspace still rubs out the glyph before it.
+TEST_F(FontTyping, ShouldKeepTheLastGlyphForBackspaceWhenTheNextHasNoRoom) {
+  UseFont(TestBlockFont, 1, {{'A', 3, 1, "ABC"}});
+  EditorRig::GoTo(78, 3);
+  Rig.Keys("A");
+  ASSERT_EQ(EditorRig::Cursor(), "(80, 3)");
+  const uint8_t Weight = UndoRing.Weight;
+  Rig.Keys("A");
+  EXPECT_EQ(EditorRig::Cursor(), "(80, 3)");
+  EXPECT_EQ(EditorRig::LayerText(78, 3, 3), "ABC");
+  EXPECT_EQ(UndoRing.Weight, Weight) << "no edit, no weight";
+  EXPECT_EQ(Beeps, 0);
+  Rig.Keys(keys::Backspace);
+  EXPECT_EQ(EditorRig::LayerText(77, 3, 4), "    ");
+  EXPECT_EQ(EditorRig::ScreenText(77, 3, 4), "    ");
+  EXPECT_EQ(EditorRig::Cursor(), "(78, 3)");
+}
+
 TEST_F(FontTyping, ShouldRubOutNothingLeftOfTheFirstColumn) {
   UseFont(TestBlockFont, 1, BlockGlyphs);
   LayerWriteStr(1, 5, 0x07, "#####");
