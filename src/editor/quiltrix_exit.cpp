@@ -11,6 +11,7 @@
 #include "quiltrix_state.h"
 #include "quiltrix_undo.h"
 #include "zConsole.h"
+#include "zDialogs.h"
 #include "zFieldInput.h"
 #include "zMenuForm.h"
 
@@ -28,10 +29,11 @@ void ExitProgram() {
     ShowImage(LayerImages[CurLayer]);
     return;
   }
+  // A settings file that cannot be written is told of, but never keeps
+  // the user in.
+  if (!SaveSettings()) zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");
   zConsole::ClearScreen();
   MenuForm.reset();
-  // A settings file that cannot be written never keeps the user in.
-  (void)SaveSettings();
   DeleteUndoFiles();
   zConsole::ResetConsole();
   Screen.reset();  // flushes and restores the terminal settings

@@ -1,5 +1,6 @@
 // Leaving the editor with Alt-X.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -34,6 +35,22 @@ TEST_F(Exit, ShouldWriteTheSettingsRestoreTheTerminalAndEndOnYes) {
   EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
   const std::string Ini = ReadFile("quiltrix.ini").value_or("");
   EXPECT_NE(Ini.find("PGKeys=0"), std::string::npos) << Ini;
+}
+
+// Regression: the settings were lost without a word when quiltrix.ini could
+// not be written.
+TEST_F(Exit, ShouldSayWhenTheSettingsCannotBeWrittenThenEnd) {
+  ASSERT_EQ(mkdir((Dir() + "/quiltrix.ini").c_str(), 0755), 0);
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Left));  // to Yes
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Error Writing File!"));
+  EXPECT_TRUE(Screen().Contains(" Info ")) << Screen().Text();
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0);
+  EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
 }
 
 }  // namespace
