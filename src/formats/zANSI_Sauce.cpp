@@ -51,7 +51,14 @@ int64_t ArtSize(zFileIO::File& F, int64_t Size) {
   RecSauceInfo Tail;
   if (!ReadTail(F, Size, Tail) || !IsSauceRecord(Tail)) return Size;
   const int64_t Block = FindCommentBlock(F, Size, Tail);
-  return Block >= 0 ? Block : Size - int64_t{SauceRecordSize};
+  const int64_t Data = Block >= 0 ? Block : Size - int64_t{SauceRecordSize};
+  // The end-of-file byte that stands before the data belongs to it.
+  char Last = 0;
+  if (Data > 0 && zFileIO::SeekFile(F, Data - 1) && zFileIO::ReadRecords(F, &Last, 1) &&
+      Last == EndOfFile) {
+    return Data - 1;
+  }
+  return Data;
 }
 
 bool OpenArt(zFileIO::File& F, const std::string& FileName, int64_t& Art) {

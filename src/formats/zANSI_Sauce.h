@@ -73,11 +73,11 @@ constexpr int32_t CommentLineSize = 64;
 int64_t FindCommentBlock(zFileIO::File& F, int64_t Size, const RecSauceInfo& Rec);
 
 // How many bytes of the open file F, Size bytes long (records of one
-// byte), are art: those before
-// its comment block and record, or before the record alone when no block
-// stands where the record says, or all of them when the file does not end
-// with a record. Readers of the art stop there whether or not a byte 26
-// comes first. F's position is left anywhere.
+// byte), are art: those before its comment block and record, or before the
+// record alone when no block stands where the record says, and before the
+// byte 26 that may stand just before either; or all of them when the file
+// does not end with a record. Readers of the art stop there whether or not
+// a byte 26 comes first. F's position is left anywhere.
 int64_t ArtSize(zFileIO::File& F, int64_t Size);
 
 // Opens the existing regular file FileName read-only, with records of one

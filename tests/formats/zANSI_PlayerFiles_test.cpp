@@ -72,8 +72,8 @@ TEST_F(PlayerFileTest, LongLinesAndFilesWithoutALineEndPlayWhole) {
   for (const TFileCase& Case : Cases) ExpectPlayed(Case);
 }
 
-// A SAUCE record (and a comment block before it) with no byte 26 first is
-// no part of the picture.
+// A SAUCE record (and a comment block before it), with or without the
+// byte 26 that Export writes before it, is no part of the picture.
 TEST_F(PlayerFileTest, TheSauceDataIsNotPlayed) {
   std::string Record(128, '\0');
   Record.replace(0, 12, "SAUCE00Title");
@@ -83,6 +83,9 @@ TEST_F(PlayerFileTest, TheSauceDataIsNotPlayed) {
       {"a record after the art", "AB\r\nCD" + Record, 3, 2, 2, 1, "CD "},
       {"a comment block and its record", "AB" + ("COMNT" + std::string(64, 'c')) + Counted, 3, 1, 1, 1,
        "AB "},
+      {"byte 26 and a record, as Export writes them", "HELLO\x1A" + Record, 6, 1, 1, 1, "HELLO "},
+      {"byte 26 before a comment block", "AB\x1A" + ("COMNT" + std::string(64, 'c')) + Counted, 3, 1,
+       1, 1, "AB "},
       // Cut before the record, the art's own line end is its last byte.
       {"a line end before the record", "AB\r\n" + Record, 3, 1, 2, 1, "  "},
   };
