@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -237,6 +238,41 @@ TEST_F(FileCommands, ShouldOpenSaveReopenAndExportPicturesUnchanged) {
       EXPECT_EQ(Export.find('\x1A'), std::string::npos);
     }
   }
+}
+
+// Esc in a preparation list is no cancel: the file is written, with no
+// preparation before or after the art.
+TEST_F(FileCommands, ShouldWriteTheFileWithoutAPreparationWhenItsListIsLeftWithEsc) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("art"));
+  ASSERT_TRUE(FileMenu('e') && Key(Enter) && TypeSaveName("export.ans"));
+  ASSERT_TRUE(WaitFor("Clear Screen"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(Alt('s') && Key(Down) && Key(Enter) && TypeSaveName("layer.mys"));
+  ASSERT_TRUE(WaitFor("No Pause"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(WaitUntil([&](const TScreen&) { return ReadFile("layer.mys").has_value(); }, "layer.mys"));
+  const std::string Ansi = ReadFile("export.ans").value_or("");
+  EXPECT_EQ(Ansi.substr(0, 2), "\x1B[") << "colours first, no clear screen";
+  EXPECT_EQ(Ansi.find("\x1B[2J"), std::string::npos);
+  EXPECT_EQ(Ansi.find("\x1B[1;1H"), std::string::npos);
+  EXPECT_EQ(ReadFile("layer.mys").value_or("").substr(0, 9), "|07|16art");
+}
+
+// A directory larger than a list: 10,000 of its files are listed, and a
+// mask lists the others.
+TEST_F(FileCommands, ShouldListTenThousandFilesOfALargerDirectoryAndNarrowThemWithAMask) {
+  for (int N = 0; N < 10005; ++N) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "f%05d.ans", N);
+    ASSERT_TRUE(WriteFile(Name, ""));
+  }
+  ASSERT_TRUE(WriteFile("zz.ans", "zz art"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('o'));
+  ASSERT_TRUE(WaitFor("(10,000)"));
+  ASSERT_TRUE(Type("\t\t" + CtrlY + "zz*\r\t\t\r"));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 6) == "zz art"; }, "zz.ans opened"));
 }
 
 // Framed rows as BBS screens draw them: "|" closes each line just before

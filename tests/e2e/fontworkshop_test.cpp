@@ -52,6 +52,9 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
   ASSERT_TRUE(Key(Backspace));
   S = Screen();
   EXPECT_EQ(S.Row(1).substr(0, 6), "a d   ") << S.Text();
+  // Fonts have no glyph for a blank: it moves nothing.
+  ASSERT_TRUE(Type(" "));
+  EXPECT_EQ(Screen().CursorX(), 5);
 
   // The block font is looked at, then the workshop is left.
   ASSERT_TRUE(OpenFirstFontFile("block.tdf"));

@@ -42,6 +42,11 @@ TEST_F(FadeFx, ShouldGiveEachTypedLetterTheNextColourOfThePresetChosen) {
   S = Screen();
   EXPECT_EQ(S.Row(1).substr(0, 5), "abcd ") << S.Text();
   EXPECT_EQ(AttrsOf(S, 1, 4), "4 12 14 14") << S.Text();
+  // A blank takes the first colour again, so the next word starts at the
+  // second.
+  ASSERT_TRUE(Type(" ef"));
+  S = Screen();
+  EXPECT_EQ(AttrsOf(S, 1, 3, 5), "4 12 14") << S.Text();
   EXPECT_EQ(ReadFile("quiltrix.ini"), "[Other]\nkey=value\n[FontFx]\n1=|04|12|14\n");
 }
 
