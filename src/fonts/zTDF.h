@@ -124,6 +124,13 @@ std::string BuildGlyphList();
 struct TFontScan {
   TTDFont FileHeader{};
   std::vector<TFontRecord> Fonts;  // in file order, at most MaxFonts
+  // The fonts with a valid signature and their whole glyph block, those
+  // past the first MaxFonts too.
+  std::size_t WholeFonts = 0;
+  // True when the scan read the bytes up to their last one as whole
+  // 213-byte stretches and glyph blocks: a font appended to them is found
+  // by the next scan (unless MaxFonts are listed already).
+  bool EndsWhole = false;
 };
 
 // Reads the font list from Bytes, the whole content of a font file. False,
