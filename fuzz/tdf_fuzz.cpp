@@ -2,13 +2,15 @@
 // every listed font decoded from them; then a load from a file holding the
 // bytes, and for its last font and its first three the selection, the glyph
 // list and every glyph drawn into an image and on a console whose output is
-// dropped. Every font the scan lists must have its whole header there.
+// dropped. Every font the scan lists must have its whole header there, and
+// a font appended to bytes the scan says end whole must be listed next.
 #include <fcntl.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +37,24 @@ void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
     if (At >= Block.size()) continue;
     zTDF::TGlyph Glyph;
     zTDF::DecodeGlyph(Block.subspan(At), Header.FontType == 2, 7, Glyph, 26);
+  }
+}
+
+// Bytes that end whole, with fewer than MaxFonts fonts, and an empty font
+// appended: the next scan lists it where it was put.
+void FindAppendedFont(const std::vector<uint8_t>& Bytes, const zTDF::TFontScan& Scan) {
+  if (!Scan.EndsWhole || Scan.WholeFonts >= zTDF::MaxFonts) return;
+  zTDF::TFontHeader Empty{};
+  const uint8_t Signature[4] = {0x55, 0xAA, 0x00, 0xFF};
+  std::memcpy(Empty.Signature, Signature, sizeof Signature);
+  std::vector<uint8_t> More = Bytes;
+  const auto* Header = reinterpret_cast<const uint8_t*>(&Empty);
+  More.insert(More.end(), Header, Header + zTDF::FontHeaderSize);
+  zTDF::TFontScan Next;
+  if (!zTDF::ScanFontFile(More, Next) || Next.Fonts.size() != Scan.Fonts.size() + 1 ||
+      static_cast<std::size_t>(Next.Fonts.back().Offset) != Bytes.size() ||
+      Next.WholeFonts != Scan.WholeFonts + 1 || !Next.EndsWhole) {
+    abort();
   }
 }
 
@@ -68,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   for (const zTDF::TFontRecord& Font : Scan.Fonts) {
     DecodeEveryGlyph(Bytes, static_cast<std::size_t>(Font.Offset));
   }
+  FindAppendedFont(Bytes, Scan);
 
   static TDroppedConsole Console;
   const std::string& Name = fuzz_file::WriteInput(Data, Size);

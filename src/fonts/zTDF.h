@@ -124,6 +124,13 @@ std::string BuildGlyphList();
 struct TFontScan {
   TTDFont FileHeader{};
   std::vector<TFontRecord> Fonts;  // in file order, at most MaxFonts
+  // The fonts with a valid signature and their whole glyph block, those
+  // past the first MaxFonts too.
+  std::size_t WholeFonts = 0;
+  // True when the scan read the bytes up to their last one as whole
+  // 213-byte stretches and glyph blocks: a font appended to them is found
+  // by the next scan (unless MaxFonts are listed already).
+  bool EndsWhole = false;
 };
 
 // Reads the font list from Bytes, the whole content of a font file. False,
@@ -183,12 +190,24 @@ enum class TAppendResult : uint8_t {
   Appended,
   NotRead,     // nothing to append, or a file could not be read
   NotWritten,  // the open file could not be written; it is as it was
+  Damaged,     // the open file does not end with a whole font; it is as it was
+  Full,        // the open file holds MaxFonts fonts already; it is as it was
+};
+
+struct TAppendOutcome {
+  TAppendResult Result = TAppendResult::NotRead;
+  // Fonts of FileName, with their whole glyph block, that were not appended
+  // because the open file would hold more than MaxFonts.
+  std::size_t NotAdded = 0;
 };
 
 // Appends to the open font file the fonts of the font file FileName that
-// have a valid signature and their whole glyph block. Refused when FileName
-// is no TheDraw font file, holds no such font, or is the open file itself.
-TAppendResult AppendFontsFrom(const std::string& FileName);
+// have a valid signature and their whole glyph block, in file order, as
+// many as the open file takes up to MaxFonts fonts in all. Refused when
+// FileName is no TheDraw font file, holds no such font, or is the open file
+// itself; when the open file's scan does not end with a whole font (fonts
+// appended there would never be found) or no font fits.
+TAppendOutcome AppendFontsFrom(const std::string& FileName);
 
 // Writes FileName as a new file holding one font with no glyphs: the name
 // cut or padded with blanks to 12, the given type and spacing 1.

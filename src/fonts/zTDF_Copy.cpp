@@ -1,4 +1,5 @@
 // Writing fonts to other files: export, append, and a new file.
+#include <algorithm>
 #include <cstring>
 
 #include "zTDF.h"
@@ -16,19 +17,23 @@ void AppendBytes(std::vector<uint8_t>& To, const void* From, std::size_t Count) 
   To.insert(To.end(), Bytes, Bytes + Count);
 }
 
-// The header and whole glyph block of each font in the scan of Bytes; fonts
-// whose block runs past the end are left out.
-std::vector<uint8_t> CompleteFonts(std::span<const uint8_t> Bytes, const TFontScan& Scan) {
-  std::vector<uint8_t> Out;
+// Appends to Out the header and whole glyph block of the first Most fonts
+// in the scan of Bytes, leaving out a font whose block runs past the end;
+// gives how many were appended.
+std::size_t AppendCompleteFonts(std::span<const uint8_t> Bytes, const TFontScan& Scan,
+                                std::size_t Most, std::vector<uint8_t>& Out) {
+  std::size_t Taken = 0;
   for (const TFontRecord& Font : Scan.Fonts) {
+    if (Taken == Most) break;
     std::size_t Start = static_cast<std::size_t>(Font.Offset);
     TFontHeader Header{};
     ReadFontHeader(Bytes, Start, Header);
     std::size_t Length = FontHeaderSize + BlockSizeOf(Header);
     if (Length > Bytes.size() - Start) continue;
     Out.insert(Out.end(), Bytes.begin() + Start, Bytes.begin() + Start + Length);
+    ++Taken;
   }
-  return Out;
+  return Taken;
 }
 
 }  // namespace
@@ -60,36 +65,46 @@ bool ExportCurrentFont(const std::string& FileName) {
 
 namespace {
 
-TAppendResult AppendCompleteFonts(const std::string& FileName) {
+TAppendOutcome AppendFontsOf(const std::string& FileName) {
   TFontFile Source;
-  if (!OpenOrTell(Source, FileName)) return TAppendResult::NotRead;
+  if (!OpenOrTell(Source, FileName)) return {TAppendResult::NotRead};
   TFontFile Target;
-  if (!OpenOrTell(Target, FontFileName)) return TAppendResult::NotRead;
+  if (!OpenOrTell(Target, FontFileName)) return {TAppendResult::NotRead};
   // Appending a file to itself would take its own fonts twice.
-  if (Source.IsSameFile(Target)) return TAppendResult::NotRead;
+  if (Source.IsSameFile(Target)) return {TAppendResult::NotRead};
 
   // Everything is read before anything is written.
   std::vector<uint8_t> Bytes;
   TFontScan Scan;
-  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan)) return TAppendResult::NotRead;
-  const std::vector<uint8_t> Fonts = CompleteFonts(Bytes, Scan);
-  if (Fonts.empty()) return TAppendResult::NotRead;
+  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan) || Scan.WholeFonts == 0) {
+    return {TAppendResult::NotRead};
+  }
   std::vector<uint8_t> Whole;
-  if (!ReadFontBytes(Target, Whole)) return TAppendResult::NotRead;
-  Whole.insert(Whole.end(), Fonts.begin(), Fonts.end());
-  return ReplaceFontFile(FontFileName, Whole) ? TAppendResult::Appended : TAppendResult::NotWritten;
+  if (!ReadFontBytes(Target, Whole)) return {TAppendResult::NotRead};
+  // Fonts after a cut block or a short stretch would be out of the next
+  // scan's reach, and so would fonts past the first MaxFonts.
+  TFontScan TargetScan;
+  if (!ScanFontFile(Whole, TargetScan) || !TargetScan.EndsWhole) return {TAppendResult::Damaged};
+  const std::size_t Most = MaxFonts;
+  const std::size_t Room = Most - std::min(TargetScan.WholeFonts, Most);
+  if (Room == 0) return {TAppendResult::Full, Scan.WholeFonts};
+
+  const std::size_t Taken = AppendCompleteFonts(Bytes, Scan, Room, Whole);
+  const std::size_t NotAdded = Scan.WholeFonts - Taken;
+  if (!ReplaceFontFile(FontFileName, Whole)) return {TAppendResult::NotWritten};
+  return {TAppendResult::Appended, NotAdded};
 }
 
 }  // namespace
 
-TAppendResult AppendFontsFrom(const std::string& FileName) {
+TAppendOutcome AppendFontsFrom(const std::string& FileName) {
   // Memory runs out before anything is written: the fonts were not read.
-  TAppendResult Result = TAppendResult::NotRead;
+  TAppendOutcome Outcome;
   WithoutMemoryFailure([&] {
-    Result = AppendCompleteFonts(FileName);
+    Outcome = AppendFontsOf(FileName);
     return true;
   });
-  return Result;
+  return Outcome;
 }
 
 bool CreateFontFile(const std::string& FileName, const std::string& FontName, uint8_t FontType) {

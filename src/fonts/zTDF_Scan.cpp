@@ -37,8 +37,11 @@ bool ScanFontFile(std::span<const uint8_t> Bytes, TFontScan& Result) {
   if (!Cursor.Read(&FileHead, FileHeaderSize) || !IsFileHeaderText(FileHead)) return false;
 
   std::vector<TFontRecord> Found;
-  // A stretch shorter than a header at the end is not a header.
-  while (Cursor.Left() >= FontHeaderSize && Found.size() < MaxFonts) {
+  std::size_t WholeFonts = 0;
+  bool BlockCut = false;
+  // A stretch shorter than a header at the end is not a header. Fonts past
+  // the first MaxFonts are not listed, only counted.
+  while (Cursor.Left() >= FontHeaderSize) {
     std::size_t HeaderPos = Cursor.Pos();
     if (HeaderPos > MaxOffset) break;
     TFontHeader Header{};
@@ -46,14 +49,22 @@ bool ScanFontFile(std::span<const uint8_t> Bytes, TFontScan& Result) {
     // Without a valid signature the 213 bytes are dropped and the next 213
     // are tried; there is no search for the next signature.
     if (!SignatureValid(Header)) continue;
-    Found.push_back({FontNameOf(Header), static_cast<int32_t>(HeaderPos), Header.FontType});
+    if (Found.size() < MaxFonts) {
+      Found.push_back({FontNameOf(Header), static_cast<int32_t>(HeaderPos), Header.FontType});
+    }
     // A glyph block running past the end ends the scan.
-    if (!Cursor.Skip(BlockSizeOf(Header))) break;
+    if (!Cursor.Skip(BlockSizeOf(Header))) {
+      BlockCut = true;
+      break;
+    }
+    ++WholeFonts;
   }
   if (Found.empty()) return false;
 
   Result.FileHeader = FileHead;
   Result.Fonts = std::move(Found);
+  Result.WholeFonts = WholeFonts;
+  Result.EndsWhole = !BlockCut && Cursor.AtEnd();
   return true;
 }
 

@@ -1,4 +1,5 @@
 // The workshop's commands and the prompts on its bottom row.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,7 @@ constexpr uint8_t FreeAttr = 8;
 constexpr char FreeChar = '\xB2';
 const std::string WriteError = "Error Writing File!";
 const std::string LoadError = "Font Loading Error";
+const std::string DamagedError = "Damaged Font File! Nothing Merged";
 
 struct TPrompt {
   std::string Label;
@@ -150,13 +152,26 @@ void LoadOther() {
   if (!File.empty()) TakeFile(File);
 }
 
+// "7 Fonts Not Added: A File Holds 255 At Most".
+std::string NotAddedText(std::size_t NotAdded) {
+  const std::string Fonts = NotAdded == 1 ? " Font" : " Fonts";
+  return std::to_string(NotAdded) + Fonts + " Not Added: A File Holds " +
+         std::to_string(zTDF::MaxFonts) + " At Most";
+}
+
 void Merge() {
   ClearPromptRow(HintAttr);
   const std::string File = FontoriumOpenFile(" Select Font ", FontoriumDir, "*.tdf");
   if (File.empty() || !FontoriumInfoBox(zDialogs::ibQuestion, " Caution ", "Are you sure")) return;
-  // Refused for a file without fonts and for the open file itself.
-  switch (zTDF::AppendFontsFrom(File)) {
+  // Refused for a file without fonts, the open file itself, an open file
+  // that does not end with a whole font, and one that takes no more fonts.
+  const zTDF::TAppendOutcome Merged = zTDF::AppendFontsFrom(File);
+  switch (Merged.Result) {
     case zTDF::TAppendResult::Appended:
+      // The last font is now one of those appended.
+      TakeFile(WorkFile);
+      break;
+    case zTDF::TAppendResult::Full:  // the box below says none was added
       break;
     case zTDF::TAppendResult::NotRead:
       ShowError(LoadError);
@@ -164,9 +179,11 @@ void Merge() {
     case zTDF::TAppendResult::NotWritten:
       ShowError(WriteError);
       return;
+    case zTDF::TAppendResult::Damaged:
+      ShowError(DamagedError);
+      return;
   }
-  // The last font is now one of those appended.
-  TakeFile(WorkFile);
+  if (Merged.NotAdded > 0) ShowError(NotAddedText(Merged.NotAdded));
 }
 
 void Export() {

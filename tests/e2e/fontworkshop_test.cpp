@@ -161,6 +161,41 @@ TEST_F(FontWorkshop, ShouldNeverChangeAFontFileInItsPlace) {
   ExpectRefused("fonts merged in");
 }
 
+constexpr std::size_t FileHeaderLength = 20;
+
+// A font file holding the only font of One Count times over.
+std::string RepeatedFont(const std::string& One, int Count) {
+  std::string File = One.substr(0, FileHeaderLength);
+  for (int I = 0; I < Count; ++I) File += One.substr(FileHeaderLength);
+  return File;
+}
+
+// Six fonts and 256 merged: 249 fit under 255, the box says 7 did not, and
+// the file read again lists all 255.
+TEST_F(FontWorkshop, ShouldMergeOnlyAsManyFontsAsAFileHoldsAndSaySo) {
+  const std::string Block = TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}});
+  const std::string Color = TestFontFile(TestColorFont, 1, {{'a', 1, 1, "a\x1C"}});
+  const std::string Base = RepeatedFont(Block, 6);
+  ASSERT_TRUE(WriteFile("base.tdf", Base));
+  ASSERT_TRUE(WriteFile("many.tdf", RepeatedFont(Color, 256)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 6/6"));
+
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(WaitFor("Select Font"));
+  ASSERT_TRUE(Key(Down));  // many.tdf
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Are you sure"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(WaitFor("7 Fonts Not Added: A File Holds 255 At Most"));
+  EXPECT_EQ(ReadFile("base.tdf").value_or(""),
+            Base + RepeatedFont(Color, 249).substr(FileHeaderLength))
+      << "the six fonts, then the first 249 merged";
+  EXPECT_EQ(Files(), (std::vector<std::string>{"base.tdf", "many.tdf"}));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font: 255/255"));
+}
+
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
   ASSERT_TRUE(WriteFonts(*this));
   ASSERT_TRUE(Start());

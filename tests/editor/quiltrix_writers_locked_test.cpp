@@ -89,7 +89,7 @@ TEST(Writers, ShouldNeverChangeAFontFileInItsPlace) {
       {"a new type", [] { return zTDF::SetFontType(2); }},
       {"the header saved", [] { return zTDF::SaveFontHeader(); }},
       {"fonts merged in",
-       [&] { return zTDF::AppendFontsFrom(Other) == zTDF::TAppendResult::Appended; }},
+       [&] { return zTDF::AppendFontsFrom(Other).Result == zTDF::TAppendResult::Appended; }},
   };
   const std::string Old = TestFontFile(TestBlockFont, 1, {{'a', 1, 1, "a"}});
   for (const auto& C : Cases) {

@@ -127,7 +127,9 @@ class FontAppend : public FontFileTest {
 TEST_F(FontAppend, ShouldAppendTheFontsOfAnotherFile) {
   std::vector<Font> Two = {Named("X", Color), Named("Y")};
   std::string Other = Write("other.tdf", FileBytes(Two));
-  ASSERT_EQ(AppendFontsFrom(Other), TAppendResult::Appended);
+  const TAppendOutcome Outcome = AppendFontsFrom(Other);
+  ASSERT_EQ(Outcome.Result, TAppendResult::Appended);
+  EXPECT_EQ(Outcome.NotAdded, 0u);
   EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Two[0]), FontBytes(Two[1])}));
   ASSERT_TRUE(LoadFontFile(Path("target.tdf")));
   EXPECT_EQ(FontCount, 3);
@@ -141,7 +143,9 @@ TEST_F(FontAppend, ShouldAppendOnlyValidCompleteFonts) {
   Font Cut = Named("CUT");
   Cut.BlockSize = 2000;  // past the end of the file
   Bytes Source = Concat({FileHead(), FontBytes(NoSig), FontBytes(Named("GOOD")), FontBytes(Cut)});
-  ASSERT_EQ(AppendFontsFrom(Write("mixed.tdf", Source)), TAppendResult::Appended);
+  const TAppendOutcome Outcome = AppendFontsFrom(Write("mixed.tdf", Source));
+  ASSERT_EQ(Outcome.Result, TAppendResult::Appended);
+  EXPECT_EQ(Outcome.NotAdded, 0u) << "only whole fonts count";
   EXPECT_EQ(Read("target.tdf"), Concat({Target_, FontBytes(Named("GOOD"))}));
 }
 
@@ -158,12 +162,12 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
       {"empty", {}},
   };
   for (const auto& [What, Content] : Cases) {
-    EXPECT_EQ(AppendFontsFrom(Write("source.tdf", Content)), TAppendResult::NotRead) << What;
+    EXPECT_EQ(AppendFontsFrom(Write("source.tdf", Content)).Result, TAppendResult::NotRead) << What;
     EXPECT_EQ(Read("target.tdf"), Target_) << What;
   }
   Sent();
-  EXPECT_EQ(AppendFontsFrom(Path("missing.tdf")), TAppendResult::NotRead);
-  EXPECT_EQ(AppendFontsFrom(Path("")), TAppendResult::NotRead);
+  EXPECT_EQ(AppendFontsFrom(Path("missing.tdf")).Result, TAppendResult::NotRead);
+  EXPECT_EQ(AppendFontsFrom(Path("")).Result, TAppendResult::NotRead);
   EXPECT_EQ(Sent(), "Error Opening File!Error Opening File!");
   EXPECT_EQ(Read("target.tdf"), Target_);
 }
@@ -171,7 +175,8 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
 TEST_F(FontAppend, ShouldRefuseAFileTooLargeToBeAFontFileUnread) {
   for (const uint64_t Size : {MaxFontFileSize + 1, uint64_t{1} << 41}) {
     Sent();
-    EXPECT_EQ(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size)), TAppendResult::NotRead)
+    EXPECT_EQ(AppendFontsFrom(Sparse("large.tdf", FileBytes({Named("X")}), Size)).Result,
+              TAppendResult::NotRead)
         << Size;
     EXPECT_EQ(Sent(), "Not A TheDraw Font File!") << Size;
     EXPECT_EQ(Read("target.tdf"), Target_) << Size;
@@ -184,7 +189,7 @@ TEST_F(FontAppend, ShouldRefuseTheOpenFileByAnyName) {
   const std::string Names[] = {Path("target.tdf"), Path("./target.tdf"), Path("hard.tdf"),
                                Path("soft.tdf")};
   for (const std::string& Name : Names) {
-    EXPECT_EQ(AppendFontsFrom(Name), TAppendResult::NotRead) << Name;
+    EXPECT_EQ(AppendFontsFrom(Name).Result, TAppendResult::NotRead) << Name;
     EXPECT_EQ(Read("target.tdf"), Target_) << Name;
   }
 }
@@ -195,7 +200,7 @@ TEST_F(FontAppend, ShouldLeaveTheTargetAsItWasWhenAWriteFails) {
   std::string Other = Write("big.tdf", FileBytes({Big}));
   rlim_t Limit = static_cast<rlim_t>(Target_.size() + 1000);
   EXPECT_TRUE(WithFileSizeLimit(
-      Limit, [&] { return AppendFontsFrom(Other) == TAppendResult::NotWritten; }));
+      Limit, [&] { return AppendFontsFrom(Other).Result == TAppendResult::NotWritten; }));
   EXPECT_EQ(Read("target.tdf"), Target_);
   EXPECT_EQ(Listing(), "big.tdf target.tdf") << "no temporary file is left";
 }
@@ -204,9 +209,79 @@ TEST_F(FontAppend, ShouldFailWithoutAnOpenFile) {
   std::string Other = Write("other.tdf", FileBytes({Named("X")}));
   std::filesystem::remove(Path("target.tdf"));
   Sent();
-  EXPECT_EQ(AppendFontsFrom(Other), TAppendResult::NotRead);
+  EXPECT_EQ(AppendFontsFrom(Other).Result, TAppendResult::NotRead);
   EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "other.tdf");
+}
+
+// Fonts appended after these would lie where the scan never reaches: inside
+// a glyph block said to run past the end, or shifted by a short stretch.
+TEST_F(FontAppend, ShouldRefuseAFileThatDoesNotEndWithAWholeFont) {
+  Font PastEnd = Named("CUT");
+  PastEnd.BlockSize = 5000;
+  Bytes ShortHeader = FontBytes(Named("HALF"));
+  ShortHeader.resize(200);
+  const std::pair<const char*, Bytes> Cases[] = {
+      {"a glyph block past the end", Concat({Target_, FontBytes(PastEnd)})},
+      {"a partial header at the end", Concat({Target_, ShortHeader})},
+  };
+  const std::string Other = Write("other.tdf", FileBytes({Named("X")}));
+  for (const auto& [What, Damaged] : Cases) {
+    ASSERT_TRUE(LoadFontFile(Write("target.tdf", Damaged))) << What;
+    const uint8_t Listed = FontCount;
+    const TAppendOutcome Outcome = AppendFontsFrom(Other);
+    EXPECT_EQ(Outcome.Result, TAppendResult::Damaged) << What;
+    EXPECT_EQ(Outcome.NotAdded, 0u) << What;
+    EXPECT_EQ(Read("target.tdf"), Damaged) << What;
+    ASSERT_TRUE(LoadFontFile(Path("target.tdf"))) << What;
+    EXPECT_EQ(FontCount, Listed) << What;
+    EXPECT_EQ(Listing(), "other.tdf target.tdf") << What;
+  }
+}
+
+// Fonts named Prefix + "1", Prefix + "2", ...
+std::vector<Font> Numbered(const std::string& Prefix, int Count) {
+  std::vector<Font> Fonts = NumberedFonts(Count);
+  for (Font& F : Fonts) F.Name = Prefix + F.Name.substr(1);
+  return Fonts;
+}
+
+Bytes FontsBytes(const std::vector<Font>& Fonts, std::size_t Count) {
+  Bytes All;
+  for (std::size_t I = 0; I < Count; ++I) Append(All, FontBytes(Fonts[I]));
+  return All;
+}
+
+TEST_F(FontAppend, ShouldAppendOnlyAsManyFontsAsAFileHolds) {
+  struct Case {
+    int Target;
+    int Source;
+    TAppendResult Result;
+    std::size_t Added;
+    std::size_t NotAdded;
+    const char* Last;  // the last font listed on reload
+  };
+  const Case Cases[] = {
+      {6, 256, TAppendResult::Appended, 249, 7, "S249"},  // the source's 256th is not listed in it
+      {250, 5, TAppendResult::Appended, 5, 0, "S5"},      // exactly 255
+      {254, 2, TAppendResult::Appended, 1, 1, "S1"},
+      {255, 1, TAppendResult::Full, 0, 1, "T255"},
+      {261, 3, TAppendResult::Full, 0, 3, "T255"},  // more than are listed already
+  };
+  for (const Case& C : Cases) {
+    const std::string Row = std::to_string(C.Target) + " + " + std::to_string(C.Source);
+    const Bytes Target = FileBytes(Numbered("T", C.Target));
+    const std::vector<Font> Source = Numbered("S", C.Source);
+    ASSERT_TRUE(LoadFontFile(Write("target.tdf", Target))) << Row;
+    const TAppendOutcome Outcome = AppendFontsFrom(Write("source.tdf", FileBytes(Source)));
+    EXPECT_EQ(Outcome.Result, C.Result) << Row;
+    EXPECT_EQ(Outcome.NotAdded, C.NotAdded) << Row;
+    EXPECT_EQ(Read("target.tdf"), Concat({Target, FontsBytes(Source, C.Added)})) << Row;
+    ASSERT_TRUE(LoadFontFile(Path("target.tdf"))) << Row;
+    const int Listed = std::min(C.Target + static_cast<int>(C.Added), MaxFonts);
+    EXPECT_EQ(FontCount, Listed) << Row;
+    EXPECT_EQ(Fonts.back().Name, C.Last) << Row;
+  }
 }
 
 class FontCreate : public FontFileTest {};

@@ -92,7 +92,9 @@ TEST_F(FontMemory, ShouldFailAnAppendThatRunsOutOfMemoryAndLeaveTheFile) {
   const std::string Other = Write("other.tdf", FileBytes(Two));
   long Allowed = 0;
   bool Appended = false;
-  const auto AppendAll = [&] { return AppendFontsFrom(Other) == TAppendResult::Appended; };
+  const auto AppendAll = [&] {
+    return AppendFontsFrom(Other).Result == TAppendResult::Appended;
+  };
   for (; RunsOutOfMemory(Allowed, Appended, AppendAll); ++Allowed) {
     EXPECT_FALSE(Appended) << Allowed << " allocations granted";
     ASSERT_EQ(Read("target.tdf"), Target) << Allowed << " allocations granted";

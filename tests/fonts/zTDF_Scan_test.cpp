@@ -48,6 +48,8 @@ struct ScanCase {
   Bytes File;
   bool Ok;
   std::string Expected;  // Listing() of the scan
+  std::size_t WholeFonts;
+  bool EndsWhole;        // a font appended to File would be found
 };
 
 Bytes Concat(std::initializer_list<Bytes> Parts) {
@@ -86,36 +88,42 @@ std::vector<ScanCase> ScanCases() {
   CutHeader.resize(212);
   return {
       {"letter case of the text does not count", Concat({FileHead("THEDRAW fonts FILE"), Empty}),
-       true, "'E'@20/1"},
+       true, "'E'@20/1", 1, true},
       {"sign and stop bytes are not looked at",
-       Concat({FileHead("TheDraw FONTS file", 0, 0), Empty}), true, "'E'@20/1"},
+       Concat({FileHead("TheDraw FONTS file", 0, 0), Empty}), true, "'E'@20/1", 1, true},
       {"signature byte 1 is not looked at",
-       FileBytes({WithSignature(Named("E"), {0x55, 0x00, 0x00, 0xFF})}), true, "'E'@20/1"},
-      {"another text is no font file", Concat({FileHead("TheDraw FONTS fila"), Empty}), false, ""},
-      {"empty file", Bytes{}, false, ""},
-      {"cut inside the file header", CutFileHead, false,
-       ""},
-      {"file header only", FileHead(), false, ""},
-      {"no header with a valid signature", Concat({FileHead(), Junk, Junk}), false, ""},
+       FileBytes({WithSignature(Named("E"), {0x55, 0x00, 0x00, 0xFF})}), true, "'E'@20/1", 1,
+       true},
+      {"another text is no font file", Concat({FileHead("TheDraw FONTS fila"), Empty}), false, "",
+       0, false},
+      {"empty file", Bytes{}, false, "", 0, false},
+      {"cut inside the file header", CutFileHead, false, "", 0, false},
+      {"file header only", FileHead(), false, "", 0, false},
+      {"no header with a valid signature", Concat({FileHead(), Junk, Junk}), false, "", 0, false},
       {"a stretch without signature is skipped whole",
-       Concat({FileHead(), Junk, FontBytes(Named("E"))}), true, "'E'@233/1"},
+       Concat({FileHead(), Junk, FontBytes(Named("E"))}), true, "'E'@233/1", 1, true},
+      {"a stretch without signature at the end is read whole",
+       Concat({FileBytes({Named("E")}), Junk}), true, "'E'@20/1", 1, true},
       {"the next 213 bytes are tried inside glyph data",
        // The block says 0 bytes, so the scan lands on the glyph bytes, skips
        // 213 of them and finds the next font after them.
        Concat({FileHead(), FontBytes(WithBlockSize(Named("A"), 0)), Junk,
                FontBytes(Named("B"))}),
-       true, "'A'@20/1 'B'@446/1"},
+       true, "'A'@20/1 'B'@446/1", 2, true},
       {"a short stretch at the end is no header",
-       Concat({FileBytes({Named("E")}), CutHeader}),
-       true, "'E'@20/1"},
+       Concat({FileBytes({Named("E")}), CutHeader}), true, "'E'@20/1", 1, false},
       {"a block past the end is listed and ends the scan",
        Concat({FileHead(), FontBytes(WithBlockSize(Named("A"), 1000)), FontBytes(Named("B"))}),
-       true, "'A'@20/1"},
+       true, "'A'@20/1", 0, false},
+      // Nothing is left to read, yet the font's block is missing.
+      {"a last header whose block is not there at all",
+       FileBytes({Named("E"), WithBlockSize(Named("A"), 5)}), true, "'E'@20/1 'A'@233/1", 1,
+       false},
       {"a block that ends at the end of the file",
-       FileBytes({WithBlockSize(Named("A"), 0), Named("B")}), true, "'A'@20/1 'B'@233/1"},
+       FileBytes({WithBlockSize(Named("A"), 0), Named("B")}), true, "'A'@20/1 'B'@233/1", 2, true},
       {"name cut to its length", FileBytes({WithNameLength(Named("ABCDEFG"), 5)}), true,
-       "'ABCDE'@20/1"},
-      {"zero name length", FileBytes({WithNameLength(Named("ABC"), 0)}), true, "''@20/1"},
+       "'ABCDE'@20/1", 1, true},
+      {"zero name length", FileBytes({WithNameLength(Named("ABC"), 0)}), true, "''@20/1", 1, true},
   };
 }
 
@@ -124,6 +132,8 @@ TEST(FontScan, ShouldCheckEveryHeaderAgainstTheBytesThere) {
     TFontScan Scan;
     EXPECT_EQ(ScanFontFile(C.File, Scan), C.Ok) << C.What;
     EXPECT_EQ(Listing(Scan), C.Expected) << C.What;
+    EXPECT_EQ(Scan.WholeFonts, C.WholeFonts) << C.What;
+    EXPECT_EQ(Scan.EndsWhole, C.EndsWhole) << C.What;
   }
 }
 
@@ -139,12 +149,22 @@ TEST(FontScan, ShouldListTheStoredNameBytesUpToTwelve) {
   EXPECT_EQ(Scan.Fonts[0].Name, "ABCDE");
 }
 
-TEST(FontScan, ShouldKeepTheFirst255Fonts) {
+TEST(FontScan, ShouldListTheFirst255FontsAndCountAllOfThem) {
   TFontScan Scan;
   ASSERT_TRUE(ScanFontFile(FileBytes(NumberedFonts(256)), Scan));
   ASSERT_EQ(Scan.Fonts.size(), 255u);
   EXPECT_EQ(Scan.Fonts.front().Name, "F1");
   EXPECT_EQ(Scan.Fonts.back().Name, "F255");
+  EXPECT_EQ(Scan.WholeFonts, 256u);
+  EXPECT_TRUE(Scan.EndsWhole);
+
+  // The unlisted fonts are read to the end as well.
+  Bytes Cut = FileBytes(NumberedFonts(257));
+  Cut.pop_back();
+  ASSERT_TRUE(ScanFontFile(Cut, Scan));
+  EXPECT_EQ(Scan.Fonts.size(), 255u);
+  EXPECT_EQ(Scan.WholeFonts, 256u);
+  EXPECT_FALSE(Scan.EndsWhole);
 }
 
 TEST(FontScan, ShouldReadAFontHeaderOnlyWhenItIsThereWhole) {

@@ -191,6 +191,57 @@ TEST_F(WorkshopTest, ShouldSaySoWhenNoFontCanBeMerged) {
   }
 }
 
+// The merge box says why fonts were left out, and the list shows what the
+// file holds afterwards.
+TEST_F(WorkshopTest, ShouldSayWhatAMergeLeftOut) {
+  Font PastEnd = BlockFont("CUT");
+  PastEnd.BlockSize = 5000;
+  Bytes ShortHeader = FontFixtures::FontBytes(BlockFont("HALF"));
+  ShortHeader.resize(200);
+  const auto Fonts = [](int Count) {
+    return FontFixtures::FileBytes(FontFixtures::NumberedFonts(Count));
+  };
+  const auto With = [](Bytes File, const Bytes& More) {
+    FontFixtures::Append(File, More);
+    return File;
+  };
+  struct Case {
+    const char* Why;
+    Bytes Base;
+    int Extra;  // fonts in the file merged
+    std::string Box;
+    uint8_t Index;  // the font shown afterwards
+    int Added;
+  };
+  const Case Cases[] = {
+      {"a glyph block past the end", With(Fonts(1), FontFixtures::FontBytes(PastEnd)), 1,
+       "Damaged Font File! Nothing Merged", 2, 0},
+      {"a partial header at the end", With(Fonts(3), ShortHeader), 1,
+       "Damaged Font File! Nothing Merged", 3, 0},
+      {"five of twelve fit", Fonts(250), 12, "7 Fonts Not Added: A File Holds 255 At Most", 255, 5},
+      {"one of two fits", Fonts(254), 2, "1 Font Not Added: A File Holds 255 At Most", 255, 1},
+      {"none fits", Fonts(255), 1, "1 Font Not Added: A File Holds 255 At Most", 255, 0},
+  };
+  for (const Case& C : Cases) {
+    const std::vector<Font> Extra = FontFixtures::NumberedFonts(C.Extra);
+    Bytes Merged = C.Base;
+    for (int I = 0; I < C.Added; ++I)
+      FontFixtures::Append(Merged, FontFixtures::FontBytes(Extra[I]));
+    // Each visit merges, so each starts from the files as they were.
+    Dir.Write("fonts/base.tdf", C.Base);
+    FontFile("extra.tdf", Extra);
+    Screen(PickFile(1) + "m" + PickFile(2) + "y");
+    EXPECT_NE(Row(12).find(C.Box), std::string::npos) << C.Why << ": " << Row(12);
+    EXPECT_EQ(FontBytes("base.tdf"), Merged) << C.Why;
+
+    Dir.Write("fonts/base.tdf", C.Base);
+    const TVisit V = Visit(PickFile(1) + "m" + PickFile(2) + "y" + Enter, {Enter});
+    EXPECT_TRUE(V.Result) << C.Why;
+    EXPECT_EQ(V.Index, C.Index) << C.Why;
+    EXPECT_EQ(FontBytes("base.tdf"), Merged) << C.Why;
+  }
+}
+
 TEST_F(WorkshopTest, ShouldLoadAnotherFileOrKeepThePreviousOne) {
   const std::string First = FontFile("a.tdf", {BlockFont()});
   const std::string Second = FontFile("b.tdf", ThreeFonts());
