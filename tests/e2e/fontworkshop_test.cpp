@@ -23,6 +23,19 @@ class FontWorkshop : public TE2eTest {
   bool OpenFirstFontFile(std::string_view Shown, TWhere Where = TWhere::current()) {
     return Alt('f', Where) && WaitFor("Load Font", Where) && Key(Enter, Where) && WaitFor(Shown, Where);
   }
+
+  // The editor started with the one font of the file Name holding Glyph,
+  // and "A" lettered in it at column 78 of row 1.
+  bool LetterAAtColumn78(const std::string& Name, const TTestGlyph& Glyph, TWhere Where = TWhere::current()) {
+    if (!WriteFile(Name, TestFontFile(TestBlockFont, 1, {Glyph}), Where) || !Start(Where) ||
+        !OpenFirstFontFile("Font: 1/1", Where) || !Key(Enter, Where) || !Key(Home, Where)) {
+      return false;
+    }
+    for (int X = 1; X < 78; ++X) {
+      if (!Key(Right, Where)) return false;
+    }
+    return Type("A", Where);
+  }
 };
 
 // The font directory is the start directory: no quiltrix.ini names one.
@@ -75,13 +88,7 @@ TEST_F(FontWorkshop, ShouldLetterWithTheColourFontChosenAndKeepItAfterEsc) {
 // column short, while the layer (and so a repaint, a save, an export) held
 // column 80 too.
 TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
-  ASSERT_TRUE(WriteFile("wide.tdf", TestFontFile(TestBlockFont, 1, {{'A', 4, 2, "ABCD\rEFGH"}})));
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(Key(Home));
-  for (int X = 1; X < 78; ++X) ASSERT_TRUE(Key(Right));
-  ASSERT_TRUE(Type("A"));
+  ASSERT_TRUE(LetterAAtColumn78("wide.tdf", {'A', 4, 2, "ABCD\rEFGH"}));
   const TScreen Typed = Screen();
   EXPECT_EQ(Typed.Row(1).substr(76), " ABC") << Typed.Text();
   EXPECT_EQ(Typed.Row(2).substr(76), " EFG") << Typed.Text();
@@ -95,13 +102,7 @@ TEST_F(FontWorkshop, ShouldShowAGlyphTypedNearTheEdgeUpToColumn80AtOnce) {
 // Regression: a letter typed at column 80, where no glyph has room, made
 // Backspace rub out nothing from then on.
 TEST_F(FontWorkshop, ShouldRubOutTheGlyphAtTheEdgeAfterALetterWithNoRoom) {
-  ASSERT_TRUE(WriteFile("three.tdf", TestFontFile(TestBlockFont, 1, {{'A', 3, 1, "ABC"}})));
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
-  ASSERT_TRUE(Key(Enter));
-  ASSERT_TRUE(Key(Home));
-  for (int X = 1; X < 78; ++X) ASSERT_TRUE(Key(Right));
-  ASSERT_TRUE(Type("A"));
+  ASSERT_TRUE(LetterAAtColumn78("three.tdf", {'A', 3, 1, "ABC"}));
   ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(77) == "ABC"; }, "the glyph at 78-80"));
   ASSERT_TRUE(Type("A"));
   ASSERT_TRUE(Key(Backspace));
