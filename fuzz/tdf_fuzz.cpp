@@ -20,6 +20,7 @@
 #include "m_Types.h"
 #include "zConsole.h"
 #include "zTDF.h"
+#include "zTDF_Internal.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ void DecodeEveryGlyph(std::span<const uint8_t> Bytes, std::size_t Offset) {
 void FindAppendedFont(const std::vector<uint8_t>& Bytes, const zTDF::TFontScan& Scan) {
   if (!Scan.EndsWhole || Scan.WholeFonts >= zTDF::MaxFonts) return;
   zTDF::TFontHeader Empty{};
-  const uint8_t Signature[4] = {0x55, 0xAA, 0x00, 0xFF};
-  std::memcpy(Empty.Signature, Signature, sizeof Signature);
+  std::memcpy(Empty.Signature, zTDF::FontSignature, sizeof Empty.Signature);
   std::vector<uint8_t> More = Bytes;
   const auto* Header = reinterpret_cast<const uint8_t*>(&Empty);
   More.insert(More.end(), Header, Header + zTDF::FontHeaderSize);

@@ -72,8 +72,8 @@ struct TGrChar {
   bool SaveToCursor = false;
 };
 
-// The undo snapshot counters.
-// Starts as at start-up: at the limit, so the first edit takes a snapshot.
+// The undo snapshot counters, starting as at start-up: at the limit, so the
+// first edit takes a snapshot.
 struct TUndo {
   uint8_t Slot = 1;     // number of the next undo file
   uint8_t Weight = 20;  // edit weight the last snapshot covers; at Limit the next edit takes one

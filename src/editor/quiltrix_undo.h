@@ -29,11 +29,11 @@ struct TLayerRange {
 // it was taken on: the first edit after start-up, a new document, an undo
 // or a command, the first one after the weights reached the limit, the
 // first one on another layer, and every edit of the limit's weight take one
-// before they act; an edit of weight 0 takes only that snapshot. Taking it writes Layer to the slot's file with
-// WriteUndoFile (every used row; a file not written is skipped) and keeps
-// the snapshot in memory: the images of the layers Held (the current one
-// when not given), the list of layers with their records, and the current
-// layer.
+// before they act; an edit of weight 0 takes only that snapshot. Taking it
+// writes Layer to the slot's file with WriteUndoFile (every used row; a
+// file not written is skipped) and keeps the snapshot in memory: the images
+// of the layers Held (the current one when not given), the list of layers
+// with their records, and the current layer.
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer, TLayerRange Held);
 void UndoTick(uint8_t Weight, const m_Types::TConsoleImageRec& Layer);
 
