@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e_fixture.h"
+#include "editor_session.h"
 #include "screen_text.h"
 
 using namespace e2e;
@@ -46,6 +47,23 @@ TEST_F(Keys, ShouldReadKeysSplitInTransitAndIgnoreUnaskedReplies) {
     EXPECT_EQ(S.Rows(1, 2), Picture + "\n") << S.Text();
     EXPECT_NE(S.Row(25).find("Ins:"), std::string::npos) << "no menu opened\n" << S.Text();
   }
+}
+
+// Only 32-126 type into the picture; a text field takes the code page 437
+// characters of what is typed as well (the layer name as saved).
+using PictureKeys = TEditorTest;
+
+TEST_F(PictureKeys, ShouldTypeOnlyAsciiIntoThePictureAndAnyCharacterIntoAField) {
+  const std::string EAcute = "\xC3\xA9";    // U+00E9, code page 437 byte 130
+  const std::string LightShade = "\xE2\x96\x91";  // U+2591, byte 176
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("a" + EAcute + LightShade + "b"));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 3) == "ab "; }, "ab alone"));
+  ASSERT_TRUE(Menu('l', "x\x19" + EAcute + LightShade + "\r"));
+  ASSERT_TRUE(SaveQlx("named.qlx"));
+  const std::string Saved = ReadFile("named.qlx").value_or("");
+  ASSERT_EQ(Saved.size(), 8135u);
+  EXPECT_EQ(Saved.substr(0, 3), std::string("\x02\x82\xB0")) << "the layer name as typed";
 }
 
 }  // namespace

@@ -142,3 +142,21 @@ TEST_F(UndoCommands, ShouldTakeBackABackspaceOnAnotherLayerOnItsOwn) {
 }
 
 }  // namespace
+
+// New starts undo afresh: Ctrl-Z after it never brings back the document
+// before it, with its layers.
+TEST_F(UndoCommands, ShouldNotBringBackTheDocumentBeforeNew) {
+  ASSERT_TRUE(Start());
+  // Past ten characters a snapshot holds the typing so far.
+  ASSERT_TRUE(Type("old picture, more"));
+  ASSERT_TRUE(Menu('l', "a\r"));
+  ASSERT_TRUE(ShowsLayers("1/2"));
+  ASSERT_TRUE(Menu('m', "n"));
+  ASSERT_TRUE(WaitFor("Save File?"));
+  ASSERT_TRUE(Type("n"));
+  ASSERT_TRUE(ShowsLayers("1/1"));
+  for (int K = 0; K < 3; ++K) ASSERT_TRUE(Ctrl('z'));
+  const TScreen S = Screen();
+  EXPECT_FALSE(S.Contains("old")) << S.Text();
+  EXPECT_NE(S.Row(25).find(" 1/1"), std::string::npos) << S.Text();
+}
