@@ -97,30 +97,38 @@ std::vector<std::string> SplitLines(const std::string& Text) {
   return Lines;
 }
 
-// The whole file, or '' when it is no readable regular file. O_NONBLOCK
-// keeps a FIFO of that name from blocking the open.
-std::string ReadWholeFile(const std::string& FileName) {
+// Reads the whole file into Text. True when it was read whole, or when there
+// is no file of that name (Text is then empty); false when it is there but
+// is no regular file, may not be read, or a read fails. O_NONBLOCK keeps a
+// FIFO of that name from blocking the open.
+bool ReadWholeFile(const std::string& FileName, std::string& Text) {
+  Text.clear();
   int Fd = open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (Fd < 0) return "";
-  std::string Text;
+  if (Fd < 0) return errno == ENOENT;
   struct stat St;
-  if (fstat(Fd, &St) == 0 && S_ISREG(St.st_mode)) {
-    char Buf[4096];
-    for (;;) {
-      ssize_t N = read(Fd, Buf, sizeof(Buf));
-      if (N < 0 && errno == EINTR) continue;
-      if (N <= 0) break;
+  bool Whole = fstat(Fd, &St) == 0 && S_ISREG(St.st_mode);
+  char Buf[4096];
+  while (Whole) {
+    ssize_t N = read(Fd, Buf, sizeof(Buf));
+    if (N < 0 && errno == EINTR) continue;
+    if (N == 0) break;
+    if (N < 0) {
+      Whole = false;
+    } else {
       Text.append(Buf, static_cast<std::size_t>(N));
     }
   }
   close(Fd);
-  return Text;
+  if (!Whole) Text.clear();
+  return Whole;
 }
 
 }  // namespace
 
 TIniFile::TIniFile(const std::string& FileName) : FileName(FileName) {
-  Lines = SplitLines(ReadWholeFile(FileName));
+  std::string Text;
+  ReadWhole = ReadWholeFile(FileName, Text);
+  Lines = SplitLines(Text);
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
@@ -187,6 +195,8 @@ void TIniFile::SetBool(const std::string& Section, const std::string& Key, bool 
 }
 
 bool TIniFile::UpdateFile() const {
+  // Written from what was read, the file would lose every key it holds.
+  if (!ReadWhole) return false;
   std::string Whole;
   for (const std::string& Line : Lines) Whole += Line + "\n";
   return zFileIO::WriteFileReplacing(FileName, Whole);

@@ -12,8 +12,9 @@
 // text goes to a temporary file beside it, with the old file's permission
 // bits, which then takes its place, so a failed write leaves the old file as
 // it was. A symbolic link is followed and the file it names replaced. Where
-// the directory refuses a new file, the file is rewritten in place. Only a
-// regular file, or none yet, is ever written.
+// the directory refuses a new file, nothing is written. Only a regular file
+// that was read whole, or none yet, is ever written: one that could not be
+// read would lose every key the program did not set.
 #pragma once
 
 #include <cstdint>
@@ -44,12 +45,15 @@ class TIniFile {
   void SetBool(const std::string& Section, const std::string& Key, bool Value);
 
   // Writes the file with every key set so far; False when it could not be
-  // written (the old file is then as it was).
+  // written, or was there but could not be read whole (the old file is then
+  // as it was).
   bool UpdateFile() const;
 
  private:
   std::string FileName;
   std::vector<std::string> Lines;
+  // False when the file is there but could not be read whole.
+  bool ReadWhole = true;
 };
 
 }  // namespace zIniFile

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "TestFiles.h"
 
 using namespace zIniFile;
 namespace fs = std::filesystem;
@@ -229,6 +231,26 @@ TEST_F(IniFile, ShouldLeaveTheOldFileWhenTheWriteFailsHalfway) {
     return File.UpdateFile() ? 1 : 0;
   });
   EXPECT_EQ(Code, 0) << "the failed write was not reported";
+  EXPECT_EQ(FileText(Ini()), Old);
+  EXPECT_EQ(EntriesIn(Tmp.Name()), 1) << "a temporary file was left behind";
+}
+
+// Regression: a file the program may write but not read was replaced by one
+// holding only the keys set, and every other key was lost without a word.
+TEST_F(IniFile, ShouldNeverWriteAFileItCouldNotRead) {
+  const std::string Old = "[fonts]\npath=/usr/share/fonts\n[Various]\nPGKeys=1\n";
+  PutFile(Ini(), Old);
+  ASSERT_EQ(chmod(Tmp.Name().c_str(), 0777), 0) << "the directory takes new files";
+  ASSERT_EQ(chown(Ini().c_str(), TestFiles::Nobody, TestFiles::Nobody), 0);
+  ASSERT_EQ(chmod(Ini().c_str(), 0200), 0) << "writable, not readable";
+  int Code = RunInChild([&] {
+    if (!TestFiles::DropToNobody()) return 2;
+    TIniFile File(Ini());
+    if (File.ReadString("Various", "PGKeys", "none") != "none") return 3;
+    File.SetString("Various", "PGKeys", "0");
+    return File.UpdateFile() ? 1 : 0;
+  });
+  EXPECT_EQ(Code, 0) << "1: the file was written";
   EXPECT_EQ(FileText(Ini()), Old);
   EXPECT_EQ(EntriesIn(Tmp.Name()), 1) << "a temporary file was left behind";
 }
