@@ -110,6 +110,13 @@ std::string StripExt(const std::string& Name);
 std::string FileExt(const std::string& Name);
 std::string ChangeExt(const std::string& Name, const std::string& Ext);
 std::string ParentDir(const std::string& Path);
+// A mask for a directory scan split at its last "/": the directory up to
+// and including it ('' when there is none) and the mask of names in it.
+struct TPathMask {
+  std::string Dir;
+  std::string Mask;
+};
+TPathMask SplitPathMask(const std::string& PathMask);
 // "*" matches only all of a name or the part before its first "."
 // ("*.ext"), never a name that begins with "."; "?" matches one character,
 // or the whole rest when it ends the mask.

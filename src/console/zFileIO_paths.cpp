@@ -58,6 +58,12 @@ std::string ParentDir(const std::string& Path) {
   return EnsureTrailingSlash(Slash == None ? "" : P.substr(0, Slash + 1));
 }
 
+TPathMask SplitPathMask(const std::string& PathMask) {
+  std::size_t Slash = PathMask.rfind('/');
+  if (Slash == None) return {"", PathMask};
+  return {PathMask.substr(0, Slash + 1), PathMask.substr(Slash + 1)};
+}
+
 bool WildMatch(const std::string& Mask, const std::string& Name, bool IgnoreCase) {
   const std::string M = IgnoreCase ? zStrings::UpperStr(Mask) : Mask;
   const std::string N = IgnoreCase ? zStrings::UpperStr(Name) : Name;

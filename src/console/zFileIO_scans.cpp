@@ -70,14 +70,13 @@ bool SameIgnoringCase(const std::string& A, const std::string& B) {
 
 std::vector<TSearchRec> FindFiles(const std::string& PathMask, uint8_t Attr) {
   std::vector<TSearchRec> Found;
-  std::size_t Slash = PathMask.rfind('/');
-  std::string Dir = Slash == std::string::npos ? "." : PathMask.substr(0, Slash + 1);
-  std::string Mask = Slash == std::string::npos ? PathMask : PathMask.substr(Slash + 1);
+  const TPathMask Parts = SplitPathMask(PathMask);
+  const std::string Dir = Parts.Dir.empty() ? "." : Parts.Dir;
   std::unique_ptr<DIR, DirCloser> D(opendir(Dir.c_str()));
   if (!D) return Found;
   while (const dirent* Entry = readdir(D.get())) {
     std::string Name = Entry->d_name;
-    if (!MaskMatches(Mask, Name)) continue;
+    if (!MaskMatches(Parts.Mask, Name)) continue;
     struct stat St;
     // A link that leads nowhere is listed as itself.
     if (fstatat(dirfd(D.get()), Entry->d_name, &St, 0) != 0 &&

@@ -69,7 +69,9 @@ std::string BrowseSaveFile(const std::string& Title, const std::string& DefaultN
                            const std::string& StartDir, const std::string& Mask,
                            const std::string& QuestionTitle = " Info ");
 // The full path of the file chosen, or '' on Esc. The mask can be edited
-// on the bottom line. The current directory is the same afterwards.
+// on the bottom line; a mask typed with a directory part ("sub/*.ans", or
+// an absolute one) enters that directory, relative to the path shown, and
+// keeps the rest as the mask. The current directory is the same afterwards.
 std::string BrowseOpenFile(const std::string& Title, const std::string& StartDir,
                            const std::string& Mask);
 

@@ -77,6 +77,13 @@ class TFileBrowser {
   // Enters Dir and lists it; false, with nothing changed, when it cannot
   // be entered.
   bool EnterDirectory(const std::string& Dir);
+  // Name as it stands when absolute, else in the directory shown.
+  std::string InPath(const std::string& Name) const;
+  // The open browser's mask typed on the bottom line, applied. One with a
+  // directory part enters that directory and keeps the names after its
+  // last "/" as the mask (the mask it had when none follow), so the list
+  // always holds the names of the path shown.
+  void ApplyMask(const std::string& Typed);
   // The file at Target chosen: taken as the result (by the save browser
   // after the question when it exists). The save browser never takes a
   // directory: it enters it and answers True.
@@ -216,6 +223,24 @@ bool TFileBrowser::EnterDirectory(const std::string& Dir) {
   return true;
 }
 
+std::string TFileBrowser::InPath(const std::string& Name) const {
+  return !Name.empty() && Name[0] == '/' ? Name : Path + Name;
+}
+
+void TFileBrowser::ApplyMask(const std::string& Typed) {
+  const zFileIO::TPathMask Parts = zFileIO::SplitPathMask(Typed);
+  if (Parts.Dir.empty()) {
+    Bottom = Typed;
+    RefreshLists();
+    RedrawPages();
+    return;
+  }
+  const std::string Before = Bottom;
+  if (!Parts.Mask.empty()) Bottom = Parts.Mask;
+  // A directory that cannot be entered changes nothing.
+  if (!EnterDirectory(InPath(Parts.Dir))) Bottom = Before;
+}
+
 bool TFileBrowser::TakeFile(const std::string& Target) {
   if (!Saving()) {
     Result = Target;
@@ -298,12 +323,9 @@ void TFileBrowser::EditBottomLines() {
         OnNameLine = false;
       } else if (FieldLastKey == KeyEnter) {
         if (!Saving()) {
-          Bottom = Typed;
-          RefreshLists();
-          RedrawPages();
+          ApplyMask(Typed);
         } else if (!Typed.empty()) {
-          // An absolute name stands as it is.
-          const std::string Target = WithMaskExtension(Typed[0] == '/' ? Typed : Path + Typed);
+          const std::string Target = WithMaskExtension(InPath(Typed));
           // A directory entered keeps the name to save.
           if (!TakeFile(Target)) Bottom = Typed;
           ShowPath();

@@ -71,6 +71,28 @@ TEST(FileIOPaths, ShouldChangeOnlyTheFileNamesExtension) {
   }
 }
 
+// A scan's mask splits at its last "/" only: "\\" is a character of a name.
+TEST(FileIOPaths, ShouldSplitAScanMaskIntoItsDirectoryAndItsNames) {
+  const struct {
+    std::string PathMask, Dir, Mask;
+  } Cases[] = {
+      {"*.ans", "", "*.ans"},
+      {"sub/*.ans", "sub/", "*.ans"},
+      {"a/b/c?", "a/b/", "c?"},
+      {"/abs/dir/*", "/abs/dir/", "*"},
+      {"/*.tdf", "/", "*.tdf"},
+      {"sub/", "sub/", ""},
+      {"a\\b/c\\*", "a\\b/", "c\\*"},
+      {"dir\\*.ans", "", "dir\\*.ans"},
+      {"", "", ""},
+  };
+  for (const auto& C : Cases) {
+    const TPathMask Parts = SplitPathMask(C.PathMask);
+    EXPECT_EQ(Parts.Dir, C.Dir) << "SplitPathMask(\"" << C.PathMask << "\")";
+    EXPECT_EQ(Parts.Mask, C.Mask) << "SplitPathMask(\"" << C.PathMask << "\")";
+  }
+}
+
 struct WildCase {
   std::string Mask;
   std::string Name;

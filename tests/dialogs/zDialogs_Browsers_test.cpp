@@ -194,6 +194,20 @@ TEST_F(BrowserTest, ShouldOpenWhatTheKeysChoose) {
       {"Tab drops a typed mask", Tab + Tab + CtrlY + "*.txt" + Tab + Tab + Down + Enter,
        "Alpha.ans"},
       {"Esc on the mask line", Tab + Tab + Esc, ""},
+      // A mask with a directory part lists that directory and opens from it.
+      {"a mask in a directory", Tab + Tab + CtrlY + "sub/*.ans" + Enter + Tab + Tab + Enter,
+       "sub/inner.ans"},
+      {"a mask in an absolute directory",
+       Tab + Tab + CtrlY + Sub + "/*.ans" + Enter + Tab + Tab + Enter, "sub/inner.ans"},
+      {"a mask through ..", Tab + Tab + CtrlY + "sub/../*.txt" + Enter + Tab + Tab + Enter,
+       "Zed.txt"},
+      {"a mask in a directory, then one of its own",
+       Tab + Tab + CtrlY + "sub/*.txt" + Enter + CtrlY + "*.ans" + Enter + Tab + Tab + Enter,
+       "sub/inner.ans"},
+      {"a directory alone keeps the mask", Tab + Tab + CtrlY + "sub/" + Enter + Tab + Tab + Enter,
+       "sub/inner.ans"},
+      {"a mask in a directory that cannot be entered changes nothing",
+       Tab + Tab + CtrlY + "nope/*.txt" + Enter + Tab + Tab + Enter, ".hidden.ans"},
       {"Esc on the path line", Tab + Tab + Tab + Esc, ""},
       {"an absolute path typed", Tab + Tab + Tab + CtrlY + Sub + Enter + Tab + Enter,
        "sub/inner.ans"},
@@ -344,6 +358,22 @@ TEST_F(BrowserTest, ShouldApplyATypedMaskToTheFileList) {
   EXPECT_EQ(Rig.Chars(9, 14, 21), Pad("(1)", 8));
   // Still editing the mask line after Enter.
   EXPECT_EQ(Rig.Chars(21, 8, 72), "*.txt" + Times(60, "░"));
+}
+
+// The browser is in the mask's directory: the path line shows it and the
+// mask line keeps the names after its last "/".
+TEST_F(BrowserTest, ShouldEnterTheDirectoryOfATypedMask) {
+  ScreenKeys Rig;
+  Rig.Press(Tab + Tab + CtrlY + "sub/*.ans" + Enter);
+  TScreenAtEnd Applied;
+  EXPECT_EQ(BrowseOpenFile(" Open ", Root(), "*.txt"), "");
+  Applied.Show();
+  EXPECT_EQ(Rig.Chars(7, 8, 72), Pad(Root() + "sub/", 65));
+  EXPECT_EQ(Rig.Chars(21, 8, 72), "*.ans" + Times(60, "░"));
+  EXPECT_EQ(Rig.Chars(10, 8, 39), ListRow("inner.ans", Thumb));
+  EXPECT_EQ(Rig.Chars(11, 8, 39), ListRow("", Track));
+  EXPECT_EQ(Rig.Chars(10, 41, 72), ListRow("..", Thumb));
+  EXPECT_EQ(Rig.Chars(11, 41, 72), ListRow("deep", Track));
 }
 
 TEST_F(BrowserTest, ShouldListTheRootAndStayThereOnDotDot) {

@@ -389,6 +389,42 @@ TEST_F(FileCommands, ShouldLeaveAFileNamedAfterAnOpenedPictureAlone) {
   EXPECT_EQ(ReadFile("art.ans.tmp"), "the user's own");
 }
 
+// Regression: a mask with a directory part listed the files of that
+// directory but opened the names in the directory shown ("a.ans" gave the
+// other a.ans, "only.ans" could not be opened). The browser now enters the
+// mask's directory and keeps the rest as its mask.
+TEST_F(FileCommands, ShouldOpenTheFileListedByAMaskWithADirectoryPart) {
+  ASSERT_EQ(mkdir((Dir() + "/sub").c_str(), 0755), 0);
+  ASSERT_TRUE(WriteFile("a.ans", "TOPFILE"));
+  ASSERT_TRUE(WriteFile("sub/a.ans", "SUBFILE"));
+  ASSERT_TRUE(WriteFile("sub/only.ans", "ONLYFILE"));
+  ASSERT_TRUE(Start());
+  const struct {
+    int Downs;  // to the file chosen
+    std::string Shown;
+  } Cases[] = {{0, "SUBFILE"}, {1, "ONLYFILE"}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Shown);
+    ASSERT_TRUE(Alt('o'));
+    ASSERT_TRUE(WaitFor(" Open File "));
+    ASSERT_TRUE(Type("\t\t" + CtrlY + "sub/*.ans\r"));
+    ASSERT_TRUE(WaitFor(" only.ans "));
+    const TScreen Listed = Screen();
+    EXPECT_EQ(Listed.Row(10).substr(7, 7), " a.ans ") << Listed.Text();
+    EXPECT_EQ(Listed.Row(11).substr(7, 10), " only.ans ") << Listed.Text();
+    EXPECT_NE(Listed.Row(7).find("/sub/ "), std::string::npos) << "the path shown is sub's\n"
+                                                                 << Listed.Text();
+    EXPECT_EQ(Listed.Row(21).substr(7, 6), "*.ans\xB0") << "the mask keeps its names\n"
+                                                       << Listed.Text();
+    ASSERT_TRUE(Type("\t\t"));
+    for (int I = 0; I < C.Downs; ++I) ASSERT_TRUE(Key(Down));
+    ASSERT_TRUE(Key(Enter));
+    ASSERT_TRUE(WaitUntil([&](const TScreen& S) { return S.Row(1).substr(0, C.Shown.size()) == C.Shown; },
+                          "the file of sub opened"));
+    EXPECT_FALSE(Screen().Contains("Error Opening File!")) << Screen().Text();
+  }
+}
+
 TEST_F(FileCommands, ShouldTellWhatCouldNotBeOpenedAndKeepThePicture) {
   ASSERT_TRUE(WriteFile("tall.ans", MakeArt(251)));
   ASSERT_TRUE(WriteFile("notes.txt", "text"));

@@ -197,6 +197,39 @@ TEST_F(FontWorkshop, ShouldMergeOnlyAsManyFontsAsAFileHoldsAndSaySo) {
   ASSERT_TRUE(WaitFor("Font: 255/255"));
 }
 
+// Regression: a merge through a mask with a directory part listed the
+// font files of that directory but merged the file of the same name in the
+// directory shown, one the user never chose.
+TEST_F(FontWorkshop, ShouldMergeTheFontFileListedByAMaskWithADirectoryPart) {
+  const std::string Base = TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}});
+  const std::string Top = TestFontFile(TestColorFont, 1, {{'t', 1, 1, "t\x1C"}});
+  const std::string Sub = TestFontFile(TestColorFont, 1, {{'s', 1, 1, "s\x2E"}});
+  ASSERT_EQ(mkdir((Dir() + "/sub").c_str(), 0755), 0);
+  ASSERT_TRUE(WriteFile("base.tdf", Base));
+  ASSERT_TRUE(WriteFile("other.tdf", Top));
+  ASSERT_TRUE(WriteFile("sub/other.tdf", Sub));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(WaitFor("Select Font"));
+  ASSERT_TRUE(Type("\t\t\x19" "sub/*.tdf\r"));
+  const TScreen Listed = Screen();
+  EXPECT_NE(Listed.Row(7).find("/sub/ "), std::string::npos) << "the path shown is sub's\n"
+                                                               << Listed.Text();
+  EXPECT_EQ(Listed.Row(10).substr(7, 11), " other.tdf ") << Listed.Text();
+  EXPECT_EQ(Listed.Row(11).substr(7, 2), "  ") << "sub holds one font file\n" << Listed.Text();
+  ASSERT_TRUE(Type("\t\t"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Are you sure"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(WaitFor("Font: 2/2"));
+  EXPECT_EQ(ReadFile("base.tdf").value_or(""), Base + Sub.substr(FileHeaderLength))
+      << "the font of sub/other.tdf merged";
+  EXPECT_EQ(ReadFile("other.tdf").value_or(""), Top);
+  EXPECT_EQ(ReadFile("sub/other.tdf").value_or(""), Sub);
+}
+
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
   ASSERT_TRUE(WriteFonts(*this));
   ASSERT_TRUE(Start());
