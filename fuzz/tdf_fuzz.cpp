@@ -1,8 +1,8 @@
 // Arbitrary bytes as a font file: the scan of the bytes and every glyph of
 // every listed font decoded from them; then a load from a file holding the
 // bytes, and for its last font and its first three the selection, the glyph
-// list and every glyph drawn into an image and on a console whose output is
-// dropped. Every font the scan lists must have its whole header there, and
+// list and every glyph looked up and drawn into an image and on a console
+// whose output is dropped. Every font the scan lists must have its whole header there, and
 // a font appended to bytes the scan says end whole must be listed next.
 #include <fcntl.h>
 
@@ -70,6 +70,7 @@ void DrawEveryGlyph() {
   zTDF::BuildGlyphList();
   for (int Code = 0; Code < 256; ++Code) {
     const char Ch = static_cast<char>(Code);
+    zTDF::SelectedGlyphState(Ch);
     zTDF::DrawColorGlyphToImage(Image, 1, 1, Ch);
     zTDF::DrawBlockGlyphToImage(Image, 75, 24, 7, Ch);
     zTDF::DrawColorGlyph(1, 1, Ch);

@@ -6,10 +6,12 @@
 
 #include "quiltrix_beep.h"
 #include "quiltrix_cursor.h"
+#include "quiltrix_files.h"
 #include "quiltrix_state.h"
 #include "quiltrix_typing.h"
 #include "quiltrix_undo.h"
 #include "zConsole.h"
+#include "zDialogs.h"
 #include "zTDF.h"
 
 namespace quiltrix {
@@ -43,6 +45,17 @@ void TypeGlyph() {
   // No room for a cell: the glyph last drawn stays the one Backspace rubs
   // out, and the cursor stays too.
   if (X > zTDF::LastGlyphStartColumn) return;
+  // Nothing drawn leaves the glyph Backspace rubs out as it was.
+  switch (zTDF::SelectedGlyphState(K)) {
+    case zTDF::TGlyphState::Readable:
+      break;
+    case zTDF::TGlyphState::NoGlyph:  // as a glyph the font lacks
+      Beep();
+      return;
+    case zTDF::TGlyphState::FontGone:
+      zDialogs::InfoBox(zDialogs::ibNotice, ErrorOpeningText);
+      return;
+  }
   Tick(GlyphWeight);
   uint8_t Width;
   if (FontType == ftBlock) {

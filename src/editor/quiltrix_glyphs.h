@@ -7,7 +7,10 @@ namespace quiltrix {
 // Letters LastKey's glyph at the cursor and moves the cursor past it and
 // the font's spacing (at most to column 80), remembering the advance in
 // GrChar.GlyphW. A key without a glyph, or a font that is neither a block
-// nor a colour font, only beeps; at column 80, where no glyph has room,
+// nor a colour font, only beeps, and so does a glyph the font file cannot
+// give (cut short, or placed outside its glyph block). A font file that no
+// longer holds the font (gone, or changed on disk) draws nothing either and
+// says "Error Opening File!". At column 80, where no glyph has room,
 // nothing happens.
 void TypeGlyph();
 

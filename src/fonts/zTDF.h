@@ -217,11 +217,25 @@ bool CreateFontFile(const std::string& FileName, const std::string& FontName, ui
 // the console or in an image.
 constexpr int LastGlyphStartColumn = 79;  // the last of the 80 columns but one
 
+// What the renderers below find in the font file for a character.
+enum class TGlyphState : uint8_t {
+  Readable,  // the glyph, read through the file's own header
+  // No glyph to draw: a header without a valid signature, a space or a
+  // character outside "!" .. "~", an undefined glyph, or one whose place
+  // lies outside its font's glyph block or the file.
+  NoGlyph,
+  // The file no longer holds the selected font: it cannot be opened or
+  // read, or the header at the font's place is not CurrentHeader.
+  FontGone,
+};
+
+// What the renderers would find for Ch, read as they read it; nothing is
+// drawn and LastGlyphSize stays.
+TGlyphState SelectedGlyphState(char Ch);
+
 // Glyph renderers into a screen image. Each draws the selected font's glyph
 // for Ch with its top-left cell at (X, Y) and returns the glyph's Width, or 1
-// when no glyph was read: a header without a valid signature, a space or a
-// character outside "!" .. "~", an undefined glyph, a glyph outside its
-// font's glyph block, or a font file that cannot be opened. Cells are put
+// when no glyph was read (SelectedGlyphState is not Readable). Cells are put
 // up to column 80 and row 25 when X is at most 79, none when X is further
 // right; the image's cursor and window bytes are not touched.
 // DrawColorGlyphToImage draws every cell in its own attribute byte,

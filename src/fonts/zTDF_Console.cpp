@@ -52,7 +52,8 @@ void PutGlyph(uint8_t X, uint8_t Y, bool Color, const TGlyph& Glyph) {
 
 uint8_t DrawGlyph(uint8_t X, uint8_t Y, bool Color, char Ch) {
   TGlyph Glyph;
-  if (!ReadSelectedGlyph(Ch, Color, zConsole::GetTextAttr(), Glyph, GlyphRowsShown)) return 1;
+  const uint8_t Attr = zConsole::GetTextAttr();
+  if (ReadSelectedGlyph(Ch, Color, Attr, Glyph, GlyphRowsShown) != TGlyphState::Readable) return 1;
   PutGlyph(X, Y, Color, Glyph);
   return Glyph.Size.Width;
 }

@@ -31,7 +31,7 @@ void PutGlyph(TConsoleImageRec& Image, uint8_t X, uint8_t Y, const TGlyph& Glyph
 uint8_t DrawGlyphToImage(TConsoleImageRec& Image, uint8_t X, uint8_t Y, bool Color, uint8_t Attr,
                          char Ch) {
   TGlyph Glyph;
-  if (!ReadSelectedGlyph(Ch, Color, Attr, Glyph, GlyphRowsShown)) return 1;
+  if (ReadSelectedGlyph(Ch, Color, Attr, Glyph, GlyphRowsShown) != TGlyphState::Readable) return 1;
   PutGlyph(Image, X, Y, Glyph);
   return Glyph.Size.Width;
 }

@@ -121,6 +121,9 @@ void ResetFontoriumState() {
 
 bool FontoriumMain(std::string& FontFile, uint8_t& FontIndex) {
   TFontState Before = TakeFontState();
+  // The sample lettering is not the caller's last glyph, which its
+  // Backspace rubs out.
+  const zTDF::TFontChar CallersLastGlyph = zTDF::LastGlyphSize;
   LeaveWorkshop = false;
   SaveDir = zFileIO::CurrentDir();
 
@@ -138,6 +141,7 @@ bool FontoriumMain(std::string& FontFile, uint8_t& FontIndex) {
   } else {
     RestoreCallersFont(std::move(Before), FontFile, FontIndex);
   }
+  zTDF::LastGlyphSize = CallersLastGlyph;
   zConsole::SetTextAttr(7);
   zConsole::ClearScreen();
   return Chosen;

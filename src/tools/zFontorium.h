@@ -44,7 +44,8 @@ void ResetFontoriumState();
 // selected. On Esc, or when no file was chosen: False, FontFile and
 // FontIndex as they were, and the caller's font loaded and selected again
 // (the font state as it was when FontFile is '' or can no longer be
-// loaded). The screen is left cleared in attribute 7.
+// loaded). Either way zTDF::LastGlyphSize is as it was at entry. The screen
+// is left cleared in attribute 7.
 bool FontoriumMain(std::string& FontFile, uint8_t& FontIndex);
 
 // Rows 2-21, columns 1-79 of Image as ANSI text in FileName, replacing a

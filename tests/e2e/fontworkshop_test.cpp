@@ -111,6 +111,29 @@ TEST_F(FontWorkshop, ShouldRubOutTheGlyphAtTheEdgeAfterALetterWithNoRoom) {
   EXPECT_EQ(Screen().CursorX(), 78);
 }
 
+// Regression: the workshop's sample lettering took the place of the size of
+// the glyph typed last, so Backspace after a visit rubbed out only its
+// first row.
+TEST_F(FontWorkshop, ShouldRubOutTheWholeGlyphTypedBeforeAVisit) {
+  ASSERT_TRUE(WriteFile("tall.tdf", TestFontFile(TestBlockFont, 1,
+                                                 {{'A', 3, 4, "AAA\rAAA\rAAA\rAAA"}, {'a', 2, 1, "aA"}})));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(Type("A"));
+  ASSERT_EQ(Screen().CursorX(), 5);
+
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+  ASSERT_TRUE(Key(Esc));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return !S.Contains("Font: 1/1"); }, "the workshop to end"));
+  ASSERT_TRUE(Key(Home));
+  for (int X = 1; X < 5; ++X) ASSERT_TRUE(Key(Right));
+  ASSERT_TRUE(Key(Backspace));
+  const TScreen S = Screen();
+  for (int Y = 1; Y <= 4; ++Y) EXPECT_EQ(S.Row(Y).substr(0, 4), "    ") << "row " << Y << "\n" << S.Text();
+  EXPECT_EQ(S.CursorX(), 1);
+}
+
 // A glyph cell holding 26 (the arrow glyph) reaches Save Screen's file as
 // a blank, and the " Info " box says so once the file is written.
 TEST_F(FontWorkshop, ShouldSaveTheScreenWithABlankForACharacterAReaderActsOn) {

@@ -88,6 +88,25 @@ TEST_F(FontWorkshop, ShouldKeepTheEditorsFontWhenTheWorkshopIsLeftWithEsc) {
   EXPECT_EQ(EditorRig::LayerText(1, 1, 2), "aA");
 }
 
+// The workshop letters its sample in the font: the glyph the editor typed
+// last is still the one Backspace rubs out, whole, whether the workshop is
+// left with Esc or hands the same font over again with Enter.
+TEST_F(FontWorkshop, ShouldKeepTheGlyphBackspaceRubsOutThroughAVisit) {
+  PutFile(BlockFile, TestFontFile(TestBlockFont, 1, {{'A', 3, 4, "AAA\rAAA\rAAA\rAAA"}, {'a', 2, 1, "aA"}}));
+  for (const std::string& Leave : {std::string("\x1B"), keys::Enter}) {
+    SCOPED_TRACE(Leave == keys::Enter ? "Enter" : "Esc");
+    Choose(1, keys::Enter);
+    EditorRig::GoTo(1, 1);
+    Rig.Keys("A");
+    ASSERT_EQ(EditorRig::Cursor(), "(5, 1)");
+    Choose(1, Leave);
+    EditorRig::GoTo(5, 1);
+    Rig.Keys(keys::Backspace);
+    for (int Y = 1; Y <= 4; ++Y) EXPECT_EQ(EditorRig::LayerText(1, Y, 3), "   ") << "row " << Y;
+    EXPECT_EQ(EditorRig::Cursor(), "(1, 1)");
+  }
+}
+
 TEST_F(FontWorkshop, ShouldChangeNothingWhenNoFileIsChosen) {
   Rig.Keys(keys::Alt('f') + "\x1B");
   EXPECT_EQ(GrChar.FontFile, "");

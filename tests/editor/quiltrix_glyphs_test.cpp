@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "EditorRig.h"
@@ -42,9 +44,13 @@ class FontTyping : public ::testing::Test {
   }
 
   void UseFont(uint8_t FontType, uint8_t Spacing, const std::vector<TTestGlyph>& Glyphs) {
+    UseFontFile(TestFontFile(FontType, Spacing, Glyphs));
+  }
+
+  void UseFontFile(const std::string& Bytes) {
     ASSERT_TRUE(Dir.Ok());
     const std::string Name = Dir.Path("test.tdf");
-    PutFile(Name, TestFontFile(FontType, Spacing, Glyphs));
+    PutFile(Name, Bytes);
     ASSERT_TRUE(zTDF::LoadFontFile(Name));
     GrChar.FontFile = Name;
   }
@@ -111,6 +117,55 @@ TEST_F(FontTyping, ShouldOnlyBeepForAnOutlineFont) {
   EXPECT_EQ(EditorRig::Cursor(), "(10, 5)");
   EXPECT_EQ(Cells(false, 10, 11, 5), " /7  /7");
   EXPECT_EQ(GrChar.GlyphW, 0);
+}
+
+// "A" typed, then a key whose glyph the font file no longer gives: nothing
+// is drawn, nothing moves, no snapshot weight is added, and Backspace
+// still rubs out the "A". A file that no longer holds the font says so in
+// a box, which the Enter after the key closes (else it would move the
+// cursor); a glyph the file cannot give only beeps.
+TEST_F(FontTyping, ShouldDrawNothingFromAFontFileThatChangedOnDisk) {
+  const std::vector<TTestGlyph> Glyphs = {{'A', 2, 2, "AB\rCD"}, {'B', 1, 1, "b"}, {'a', 2, 1, "ab"}};
+  const std::string Font = TestFontFile(TestBlockFont, 1, Glyphs);
+  // The slot of "B" in the file, low byte first, set to 256: past the block.
+  constexpr std::size_t SlotOfB = 20 + 25 + 2 * ('B' - 33);
+  const std::string Damaged = std::string(Font).replace(SlotOfB, 2, std::string("\x00\x01", 2));
+  const struct {
+    const char* What;
+    std::string HandedOver;
+    std::optional<std::string> OnDisk;  // the file at the key; none: deleted
+    std::string Keys;
+    int Beeps;
+  } Cases[] = {
+      // The old place of "a" lies among the cells of the new "A".
+      {"another font under its name", Font, TestFontFile(TestBlockFont, 1, {{'A', 12, 1, "zzzzzzzzzzzz"}}),
+       "a" + keys::Enter, 0},
+      {"deleted", Font, std::nullopt, "a" + keys::Enter, 0},
+      {"a glyph placed past its block", Damaged, Damaged, "B", 1},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    UseFontFile(C.HandedOver);
+    EditorRig::GoTo(1, 1);
+    Rig.Keys("A");
+    ASSERT_EQ(EditorRig::Cursor(), "(4, 1)");
+    if (C.OnDisk)
+      PutFile(GrChar.FontFile, *C.OnDisk);
+    else
+      std::remove(GrChar.FontFile.c_str());
+    Beeps = 0;
+    const uint8_t Weight = UndoRing.Weight;
+    Rig.Keys(C.Keys);
+    EXPECT_EQ(Beeps, C.Beeps);
+    EXPECT_EQ(EditorRig::Cursor(), "(4, 1)");
+    EXPECT_EQ(EditorRig::LayerText(1, 1, 80), "AB" + std::string(78, ' '));
+    EXPECT_EQ(EditorRig::ScreenText(1, 1, 79), "AB" + std::string(77, ' '));
+    EXPECT_EQ(UndoRing.Weight, Weight) << "no edit, no weight";
+    EXPECT_EQ(GrChar.GlyphW, 3);
+    Rig.Keys(keys::Backspace);
+    EXPECT_EQ(EditorRig::LayerText(1, 1, 2) + EditorRig::LayerText(1, 2, 2), "    ");
+    EXPECT_EQ(EditorRig::Cursor(), "(1, 1)");
+  }
 }
 
 TEST_F(FontTyping, ShouldStopTheCursorAtTheLastColumn) {
