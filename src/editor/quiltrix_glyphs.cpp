@@ -33,28 +33,28 @@ bool HasGlyph(char K) { return zTDF::GlyphList.find(K) != std::string::npos; }
 
 }  // namespace
 
-void TypeGlyph() {
+bool TypeGlyph() {
   const char K = LastKey;
   const uint8_t FontType = zTDF::CurrentHeader.FontType;
   if (!HasGlyph(K) || (FontType != ftBlock && FontType != ftColor)) {
     Beep();
-    return;
+    return false;
   }
   const uint8_t X = WhereX();
   const uint8_t Y = WhereY();
   // No room for a cell: the glyph last drawn stays the one Backspace rubs
   // out, and the cursor stays too.
-  if (X > zTDF::LastGlyphStartColumn) return;
+  if (X > zTDF::LastGlyphStartColumn) return false;
   // Nothing drawn leaves the glyph Backspace rubs out as it was.
   switch (zTDF::SelectedGlyphState(K)) {
     case zTDF::TGlyphState::Readable:
       break;
     case zTDF::TGlyphState::NoGlyph:  // as a glyph the font lacks
       Beep();
-      return;
+      return false;
     case zTDF::TGlyphState::FontGone:
       zDialogs::InfoBox(zDialogs::ibNotice, ErrorOpeningText);
-      return;
+      return false;
   }
   Tick(GlyphWeight);
   uint8_t Width;
@@ -71,6 +71,7 @@ void TypeGlyph() {
   GotoXY(static_cast<uint8_t>(std::min(X + Advance, LastColumn)), Y);
   GrChar.GlyphW = static_cast<uint8_t>(WhereX() - X);
   GrChar.GlyphH = static_cast<uint8_t>(WhereY() - Y);
+  return true;
 }
 
 void FontBackspace() {

@@ -11,8 +11,8 @@ namespace quiltrix {
 // give (cut short, or placed outside its glyph block). A font file that no
 // longer holds the font (gone, or changed on disk) draws nothing either and
 // says "Error Opening File!". At column 80, where no glyph has room,
-// nothing happens.
-void TypeGlyph();
+// nothing happens. True when a glyph was lettered.
+bool TypeGlyph();
 
 // The Backspace of TheDraw font mode: the cells of the last glyph typed
 // (GrChar.GlyphW columns left of the cursor, as many rows as that glyph

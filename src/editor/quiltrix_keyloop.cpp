@@ -88,8 +88,7 @@ void HomeKey() { RecolouringMove(CursorHome); }
 void EndKey() { RecolouringMove(CursorEnd); }
 
 void TypeKey() {
-  TypeChar();
-  MarkModified();
+  if (TypeChar()) MarkModified();
 }
 
 // ---- Extended keys

@@ -71,11 +71,10 @@ std::optional<char> TypedChar(char K, uint8_t Mode) {
   return std::nullopt;
 }
 
-void TypeChar() {
-  if (DrawMode == dmTheDrawFont)
-    TypeGlyph();
-  else
-    TypeCell();
+bool TypeChar() {
+  if (DrawMode == dmTheDrawFont) return TypeGlyph();
+  TypeCell();
+  return true;
 }
 
 void InsertTab() {

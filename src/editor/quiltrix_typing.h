@@ -18,8 +18,9 @@ constexpr uint8_t GlyphWeight = 10;  // a TheDraw glyph, typed or rubbed out
 std::optional<char> TypedChar(char K, uint8_t Mode);
 
 // Types LastKey at the cursor and moves right (with the draw mode's
-// effects); in TheDraw font mode TypeGlyph letters it instead.
-void TypeChar();
+// effects); in TheDraw font mode TypeGlyph letters it instead. False when
+// the key changed nothing: a glyph that was not lettered.
+bool TypeChar();
 
 // The cursor row from the cursor on shifted right by GrChar.Tabs cells
 // (those pushed past column 80 are lost) and the gap blanked in

@@ -53,6 +53,13 @@ class Lettering : public TE2eTest {
                                           "the workshop to end", Where);
   }
 
+  // The seed font whose "B" points past its four-byte glyph block.
+  static std::string GlyphPastBlockFont() {
+    std::ifstream In(std::filesystem::path(SourceDir()) / "fuzz" / "corpus" / "tdf" / "glyph_past_block",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  }
+
   // A key lettered while the file no longer holds the font: the box, which
   // Enter closes, and the screen as it was.
   void ExpectTheBoxAndNothingDrawn(const std::string& Rows, int CursorX) {
@@ -122,11 +129,8 @@ TEST_F(Lettering, ShouldSayErrorOpeningFileAfterCreateEmptyTdfOverTheFontFile) {
 // Regression: the "B" of this font points past its four-byte glyph block;
 // lettering it drew nothing, without a beep, and moved the cursor.
 TEST_F(Lettering, ShouldBeepAndMoveNothingForAGlyphPastItsBlock) {
-  const std::filesystem::path Damaged =
-      std::filesystem::path(SourceDir()) / "fuzz" / "corpus" / "tdf" / "glyph_past_block";
-  std::ifstream In(Damaged, std::ios::binary);
-  const std::string Font{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-  ASSERT_FALSE(Font.empty()) << Damaged;
+  const std::string Font = GlyphPastBlockFont();
+  ASSERT_FALSE(Font.empty());
   ASSERT_TRUE(StartWithFont("past.tdf", Font));
   ASSERT_TRUE(Type("A"));
   ASSERT_EQ(Screen().CursorX(), 3);
@@ -141,6 +145,22 @@ TEST_F(Lettering, ShouldBeepAndMoveNothingForAGlyphPastItsBlock) {
   S = Screen();
   EXPECT_EQ(S.Row(1).substr(0, 2), "  ") << S.Text();
   EXPECT_EQ(S.CursorX(), 1);
+}
+
+// Keys that letter nothing leave the picture as it was: Exit has nothing
+// to offer for saving.
+TEST_F(Lettering, ShouldLeaveThePictureUnmodifiedByKeysThatDrawNothing) {
+  const std::string Font = GlyphPastBlockFont();
+  ASSERT_FALSE(Font.empty());
+  ASSERT_TRUE(StartWithFont("past.tdf", Font));
+  ASSERT_TRUE(Type("B"));  // a glyph past its block
+  ASSERT_TRUE(Type("Z"));  // a character the font lacks
+  ASSERT_EQ(Beeps(), 2);
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Left));  // to Yes
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0) << "no \"Save File?\"\n" << Screen().Text();
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST_F(FontTyping, ShouldDrawNothingFromAFontFileThatChangedOnDisk) {
        "a" + keys::Enter, 0},
       {"deleted", Font, std::nullopt, "a" + keys::Enter, 0},
       {"a glyph placed past its block", Damaged, Damaged, "B", 1},
+      {"a character the font lacks", Font, Font, "Z", 1},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.What);
@@ -154,9 +155,11 @@ TEST_F(FontTyping, ShouldDrawNothingFromAFontFileThatChangedOnDisk) {
     else
       std::remove(GrChar.FontFile.c_str());
     Beeps = 0;
+    Modified = false;
     const uint8_t Weight = UndoRing.Weight;
     Rig.Keys(C.Keys);
     EXPECT_EQ(Beeps, C.Beeps);
+    EXPECT_FALSE(Modified) << "nothing drawn, nothing to save";
     EXPECT_EQ(EditorRig::Cursor(), "(4, 1)");
     EXPECT_EQ(EditorRig::LayerText(1, 1, 80), "AB" + std::string(78, ' '));
     EXPECT_EQ(EditorRig::ScreenText(1, 1, 79), "AB" + std::string(77, ' '));
