@@ -94,6 +94,10 @@ int64_t MonotonicMs() {
 
 constexpr char EscKey = 27;
 
+// The length of the key that begins with First, as the decoder gives it. A
+// plain NUL never leaves the decoder: a 0 always begins an extended key.
+int32_t KeyLength(char First) { return First == 0 ? 2 : 1; }
+
 }  // namespace
 
 void Sleep(uint16_t MS) {
@@ -151,6 +155,7 @@ char TInputLinux::ReadKey() {
       ReportEndOfInput();
       return EscKey;
     }
+    if (TakeHeldKeys()) continue;
     if (InCount == 0 && !AwaitInput()) continue;
     const char B = ReadRawChar();
     if (B != 0) Decode(B);
@@ -166,8 +171,8 @@ bool TInputLinux::KeyPressed() {
 }
 
 bool TInputLinux::InputPending() {
-  if (InCount > 0 || Ended) return true;
-  return WaitReadable(0) || Ended;
+  if (InCount > 0 || Ended || !Held.empty()) return true;
+  return WaitReadable(0) || Ended || !Held.empty();
 }
 
 char TInputLinux::AltKey(char Ch) const { return m_Input_Linux::AltKey(Ch); }
@@ -243,26 +248,51 @@ void TInputLinux::Decode(char B) {
 }
 
 void TInputLinux::QueueDecoded() {
-  // A plain NUL never leaves the decoder: a 0 always begins an extended key.
-  for (std::size_t I = 0; I < Decoded.size(); ++I) {
-    if (Decoded[I] != 0) {
-      QueueKey(Decoded[I]);
-    } else if (I + 1 < Decoded.size()) {
-      QueueExtKey(Decoded[++I]);
+  // Keys decoded while the terminal is too small, and any after them until
+  // those are all taken, are held.
+  const bool Hold = !ScreenUsable || !Held.empty();
+  std::size_t At = 0;
+  while (At < Decoded.size()) {
+    const int32_t Length = KeyLength(Decoded[At]);
+    if (At + Length > Decoded.size()) break;
+    if (!Hold) {
+      QueueWholeKey(&Decoded[At]);
+    } else if (Held.size() + Length <= MaxHeldKeys) {
+      Held.append(Decoded, At, Length);
     }
+    At += Length;
   }
   Decoded.clear();
+}
+
+void TInputLinux::QueueWholeKey(const char* Key) {
+  if (Key[0] == 0) {
+    QueueExtKey(Key[1]);
+  } else {
+    QueueKey(Key[0]);
+  }
+}
+
+bool TInputLinux::TakeHeldKeys() {
+  std::size_t Taken = 0;
+  while (Taken < Held.size() && KeyLength(Held[Taken]) <= RingFree()) {
+    QueueWholeKey(&Held[Taken]);
+    Taken += KeyLength(Held[Taken]);
+  }
+  Held.erase(0, Taken);
+  return Taken > 0;
 }
 
 void TInputLinux::DecodeWaitingInput() {
   bool Polled = false;
   while (RingEmpty() && !Ended) {
+    if (TakeHeldKeys()) return;
     if (InCount == 0) {
       if (Polled) return;
       Polled = true;
       if (!WaitReadable(0)) {
         EndSequenceIfPaused();
-        return;
+        continue;  // the wait may have held keys while the terminal was too small
       }
     }
     const char B = ReadRawChar();
@@ -297,10 +327,11 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
   sigprocmask(SIG_BLOCK, &Handled, &Open);
   bool Readable = false;
   for (;;) {
-    if (!HoldWhileTooSmall(Open) || Fd < 0 || Fd >= FD_SETSIZE) {
+    if (!HoldWhileTooSmall(Open) || !Watchable()) {
       MarkEnded();
       break;
     }
+    if (!Held.empty()) break;  // keys typed while the terminal was too small
     if (BeforeWait) BeforeWait();
     fd_set Set;
     FD_ZERO(&Set);
@@ -334,10 +365,37 @@ bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
       ScreenUsable = !ResizeHandler || ResizeHandler();
     }
     if (ScreenUsable) return true;
-    // No descriptor: typed keys stay unread until the screen is usable.
-    pselect(0, nullptr, nullptr, nullptr, nullptr, &Open);
+    if (!HoldTypedKeys(Open)) return false;
   }
 }
+
+bool TInputLinux::HoldTypedKeys(const sigset_t& Open) {
+  while (InCount > 0) {
+    const char B = ReadRawChar();
+    if (B != 0) Decode(B);
+  }
+  fd_set Set;
+  FD_ZERO(&Set);
+  if (Watchable()) FD_SET(Fd, &Set);
+  // Only a begun sequence has a time limit: its pause ends it.
+  timespec Limit = {};
+  const bool Timed = Decoder.InSequence();
+  if (Timed) {
+    const int64_t Left = PauseLeftMs();
+    Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
+  }
+  const int Result = pselect(Watchable() ? Fd + 1 : 0, &Set, nullptr, nullptr, Timed ? &Limit : nullptr, &Open);
+  if (Result > 0) {
+    FillInBuffer();
+  } else if (Result == 0) {
+    EndSequenceIfPaused();
+  } else if (errno != EINTR) {
+    MarkEnded();
+  }
+  return !Ended;
+}
+
+bool TInputLinux::Watchable() const { return Fd >= 0 && Fd < FD_SETSIZE; }
 
 bool TInputLinux::TakeSignals() {
   if (StopRequested) return true;  // the end comes first: no stop, no repaint

@@ -43,8 +43,12 @@ void ResetResizeRequest();
 // SIGWINCH too only sets a flag. The next wait for input runs the resize
 // handler (set with SetResizeHandler), which paints the screen again for
 // the terminal's new size. While the handler answers that the terminal is
-// too small, every wait holds, reading nothing, until a later SIGWINCH
-// makes it usable again (or a stop signal ends the input).
+// too small, every wait holds until a later SIGWINCH makes it usable again
+// (or the input ends). Meanwhile typed keys are read and decoded as they
+// come, pauses and all, and held; once the terminal is usable they are
+// handed out in order, before anything read later. Past MaxHeldKeys,
+// further keys are dropped; at the end of input, held keys are dropped
+// like bytes not yet decoded.
 class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
@@ -59,7 +63,7 @@ class TInputLinux {
   // A key is waiting, so ReadKey returns at once. Never waits: the bytes
   // already there are decoded, and a lone Esc counts once its pause is over.
   bool KeyPressed();
-  // Unread bytes are buffered, or the descriptor is readable now.
+  // Unread bytes are buffered, keys are held, or the descriptor is readable now.
   bool InputPending();
   // The Alt scan code of Ch, or 0 when Alt-Ch has none.
   char AltKey(char Ch) const;
@@ -99,12 +103,19 @@ class TInputLinux {
  private:
   static constexpr int32_t InSize = 256;
   static constexpr int32_t RingSize = 20;  // one slot stays empty: 19 keys
+  // Held keys, counted as the decoder gives them (an extended key is two):
+  // as many as a Linux terminal's input buffer holds bytes.
+  static constexpr std::size_t MaxHeldKeys = 4096;
 
   bool RingEmpty() const { return RingHead == RingTail; }
   int32_t RingFree() const;
   void FillInBuffer();
   void Decode(char B);
   void QueueDecoded();
+  // Queues the key at Key: its byte, or 0 and the scan code after it.
+  void QueueWholeKey(const char* Key);
+  // Moves held keys into the ring as far as it has room; true when it moved any.
+  bool TakeHeldKeys();
   // Decodes what is already there, reading the descriptor at most once.
   void DecodeWaitingInput();
   // Waits for a byte; within a sequence only while it may still go on.
@@ -115,10 +126,17 @@ class TInputLinux {
   // Waits up to TimeoutMs (no limit when negative) for the descriptor to
   // become readable. A stop signal or a failing wait is the end of input.
   bool WaitReadable(int64_t TimeoutMs);
-  // The signals first, then the resize handler when it is due, then a
-  // wait for signals while the terminal is too small. False when a stop
-  // signal came. Pre: the handled signals are blocked; Open lets them in.
+  // The signals first, then the resize handler when it is due, then the
+  // hold while the terminal is too small. False when a stop signal came or
+  // the input ended. Pre: the handled signals are blocked; Open lets them in.
   bool HoldWhileTooSmall(const sigset_t& Open);
+  // One step of the hold: decodes the bytes already read, then waits for
+  // more (and reads them), for a signal, or for the pause that ends a begun
+  // sequence. False once the input has ended. Pre: the handled signals
+  // are blocked; Open lets them in.
+  bool HoldTypedKeys(const sigset_t& Open);
+  // Fd can be waited for with select.
+  bool Watchable() const;
   // Acts on the signals caught since the last look; true once one of the
   // end-of-input signals came. Pre: the handled signals are blocked.
   bool TakeSignals();
@@ -138,6 +156,7 @@ class TInputLinux {
   TCharsetDecoder Charset;
   TKeyDecoder Decoder;
   std::string Decoded;           // keys the decoder gave for the last byte
+  std::string Held;              // keys decoded while the terminal was too small, not yet in the ring
   int64_t LastByteMs = 0;        // when the decoder got its last byte
   bool Ended = false;            // the input has ended
   bool EndReported = false;

@@ -126,8 +126,14 @@ void AppendKey(const TSequenceKey& Row, std::string& Keys) {
 // Control bytes end any sequence they arrive in and are read as keys.
 bool IsControl(unsigned char B) { return B < 32 || B == 127; }
 
+// rxvt and urxvt end their Shift keys with "$" (Shift-Home Esc "[7$"),
+// as they end their Ctrl keys with "^", though "$" is an intermediate byte
+// to ECMA-48. The replies that hold one come only when asked for, and the
+// editor asks for none.
+constexpr unsigned char RxvtShiftFinal = '$';
+
 // Parameter and intermediate bytes of a control sequence.
-bool IsParameter(unsigned char B) { return B >= 0x20 && B <= 0x3F; }
+bool IsParameter(unsigned char B) { return B >= 0x20 && B <= 0x3F && B != RxvtShiftFinal; }
 
 // The bytes after Esc that begin a control string: DCS "P", OSC "]", APC
 // "_", PM "^" and SOS "X". Terminals send them as replies (a colour query's
@@ -136,9 +142,6 @@ constexpr std::string_view StringIntroducers = "P]_^X";
 
 constexpr char Bel = '\x07';              // ends an OSC in xterm's form
 constexpr char StringTerminator = '\\';  // Esc and this (ST) end any control string
-
-// An X10 mouse report, Esc "[M", carries button, column and row as one byte each.
-constexpr int MouseReportBytes = 3;
 
 }  // namespace
 
@@ -153,9 +156,6 @@ void TKeyDecoder::Feed(char Ch, std::string& Keys) {
   if (B == 0) return;
   // These take any byte as theirs, control bytes too.
   switch (State) {
-    case TState::MouseReport:
-      if (--MouseBytesLeft == 0) State = TState::Ground;
-      return;
     case TState::String:
       FeedString(B);
       return;
@@ -183,7 +183,6 @@ void TKeyDecoder::Feed(char Ch, std::string& Keys) {
     case TState::Ss3:
       Complete(B, Keys);
       break;
-    case TState::MouseReport:
     case TState::String:
     case TState::StringEscape:
       break;
@@ -228,14 +227,13 @@ void TKeyDecoder::FeedEscape(unsigned char B, std::string& Keys) {
   }
 }
 
-// Pre: Esc "[" has been read, perhaps with parameters.
+// Pre: Esc "[" has been read, perhaps with parameters. Esc "[M" ends at its
+// "M" like any other: the editor asks for no mouse reports, which begin so,
+// and PuTTY's SCO function keys send it for F1.
 void TKeyDecoder::FeedCsi(unsigned char B, std::string& Keys) {
   if (SequenceLength == 1 && B == '[') {
     State = TState::CsiBracket;
     Sequence[SequenceLength++] = '[';
-  } else if (SequenceLength == 1 && B == 'M') {
-    State = TState::MouseReport;
-    MouseBytesLeft = MouseReportBytes;
   } else if (IsParameter(B)) {
     if (SequenceLength < MaxSequence) {
       Sequence[SequenceLength++] = static_cast<char>(B);
@@ -294,14 +292,13 @@ void TKeyDecoder::Complete(unsigned char Final, std::string& Keys) {
   }
 }
 
-// A mouse report or a control string cut short gives nothing.
+// A control string cut short gives nothing.
 void TKeyDecoder::CutShort(std::string& Keys) {
   const TState Ended = State;
   State = TState::Ground;
   if (Ended == TState::Escape) {
     Keys += Esc;
-  } else if (Ended == TState::MouseReport || Ended == TState::String ||
-             Ended == TState::StringEscape) {
+  } else if (Ended == TState::String || Ended == TState::StringEscape) {
     return;
   } else if (!SequenceTooLong) {
     const TSequenceKey* Prefix = FindSequence(std::string_view(Sequence, SequenceLength), TMatch::AnyByte);

@@ -39,7 +39,6 @@ class TKeyDecoder {
     Csi,           // after Esc "[", reading parameters up to the final byte
     CsiBracket,    // after Esc "[[": one more byte
     Ss3,           // after Esc "O": one more byte
-    MouseReport,   // after Esc "[M": the report's three bytes, whatever they are
     String,        // a control string (OSC, DCS, APC, PM, SOS), up to BEL or Esc "\"
     StringEscape,  // Esc within a control string
   };
@@ -61,7 +60,6 @@ class TKeyDecoder {
   char Sequence[MaxSequence] = {};  // the bytes after Esc
   int SequenceLength = 0;
   bool SequenceTooLong = false;
-  int MouseBytesLeft = 0;
 };
 
 }  // namespace m_Input_Linux

@@ -17,7 +17,7 @@ enum : int {
   End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83,
   ShiftF3 = 86, ShiftF4, ShiftF5, ShiftF6, ShiftF7, ShiftF8, ShiftF9, ShiftF10,
   CtrlLeft = 115, CtrlRight = 116, F11 = 133, F12 = 134,
-  AltQ = 16, AltO = 24, AltM = 50, AltX = 45, Alt1 = 120, Alt0 = 129, AltMinus = 130, AltEquals = 131,
+  AltQ = 16, AltO = 24, AltA = 30, AltM = 50, AltX = 45, Alt1 = 120, Alt0 = 129, AltMinus = 130, AltEquals = 131,
 };
 
 // The extended key Scan: 0, then the scan code.
@@ -146,10 +146,35 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"too many parameters", "\x1B[1;2;3;4;5;6;7;8;9;10;11~x", "x"},
       {"parameters too long for a key", "\x1B[11111111111111111111~x", "x"},
       {"SGR mouse report", "\x1B[<0;12;5Mx", "x"},
-      // An X10 mouse report takes the three bytes after "[M", whatever they are.
-      {"X10 mouse report", "\x1B[M !!x", "x"},
-      {"X10 mouse report of key bytes", "\x1B[M\x7F\x1B" "ax", "x"},
-      {"X10 mouse reports in a row", "\x1B[M !!\x1B[M#\"\"x", "x"},
+      // rxvt and urxvt: Shift keys end with "$", Ctrl keys with "^". Where
+      // the table reads a key from the bytes before (PgUp, F6, F12), the
+      // final is swallowed as any other; the rest are keys of no use here.
+      {"rxvt Shift-Home", "\x1B[7$abc", "abc"},
+      {"rxvt Shift-End", "\x1B[8$x", "x"},
+      {"rxvt Shift-Ins", "\x1B[2$x", "x"},
+      {"rxvt Shift-Del", "\x1B[3$x", "x"},
+      {"rxvt Shift-PgUp", "\x1B[5$x", X(PgUp) + "x"},
+      {"rxvt Shift-F11", "\x1B[23$x", X(F11) + "x"},
+      {"rxvt Shift-F12", "\x1B[24$x", X(F12) + "x"},
+      {"rxvt Ctrl-Home", "\x1B[7^x", "x"},
+      {"rxvt Ctrl-Del", "\x1B[3^x", "x"},
+      {"rxvt Ctrl-PgUp", "\x1B[5^x", X(PgUp) + "x"},
+      {"rxvt Ctrl-F1", "\x1B[11^x", "x"},
+      {"rxvt Ctrl-F6", "\x1B[17^x", X(F6) + "x"},
+      {"rxvt Ctrl-Shift-F1", "\x1B[23@x", X(F11) + "x"},
+      {"rxvt Shift-Up", "\x1B[ax", "x"},
+      {"rxvt Shift-Left", "\x1B[dx", "x"},
+      {"rxvt Ctrl-Up", "\x1BOax", "x"},
+      {"rxvt Ctrl-Right", "\x1BOcx", "x"},
+      {"rxvt keypad Enter", "\x1BOMx", "x"},
+      {"a lone $ after [", "\x1B[$x", "x"},
+      {"$ then Up", "\x1B[7$\x1B[A", X(Up)},
+      // PuTTY's SCO function keys: Esc "[M" is F1 there, never a mouse
+      // report, as the editor asks for none.
+      {"PuTTY SCO F1", "\x1B[Mabcd", "abcd"},
+      {"PuTTY SCO F2", "\x1B[Nx", "x"},
+      {"PuTTY SCO F1 then Up", "\x1B[M\x1B[A", X(Up)},
+      {"PuTTY SCO F1 then DEL and Alt-A", "\x1B[M\x7F\x1B" "ax", "\b" + X(AltA) + "x"},
       // Control strings are read to BEL or ST (Esc "\\") and give no key.
       {"OSC colour reply with BEL", "\x1B]11;rgb:0000/0000/0000\x07x", "x"},
       {"OSC colour reply with ST", "\x1B]10;rgb:aaaa/aaaa/aaaa\x1B\\x", "x"},
@@ -180,7 +205,8 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Esc O alone", "\x1BO", ""},
       {"Esc [[ alone", "\x1B[[", ""},
       {"Ctrl-Up alone", "\x1B[1;5", ""},
-      {"X10 mouse report alone", "\x1B[M !", ""},
+      {"rxvt Shift-Home alone", "\x1B[7$", ""},
+      {"PuTTY SCO F1 alone", "\x1B[M", ""},
       {"OSC alone", "\x1B]11;rgb:00", ""},
       {"Esc within a string alone", "\x1B]11;rgb\x1B", ""},
   };
@@ -222,7 +248,7 @@ inline const std::vector<PauseCase>& PauseCases() {
       {"End before its final", "\x1B[4", Long, "~", X(End) + "~"},
       {"Esc O cut short", "\x1BO", Long, "P", "P"},
       {"F5 cut short", "\x1B[1", Long, "5~", "5~"},
-      {"mouse report cut short", "\x1B[M", Long, "ab", "ab"},
+      {"Shift-Home cut short before its $", "\x1B[7", Long, "$x", "$x"},
       {"OSC cut short", "\x1B]11;rgb:0", Long, "x", "x"},
       {"Esc within a string cut short", "\x1B]0;t\x1B", Long, "x", "x"},
       // A begun sequence waits for its rest, as when a line splits it.
@@ -230,7 +256,8 @@ inline const std::vector<PauseCase>& PauseCases() {
       {"Up split after [", "\x1B[", Short, "A", X(Up)},
       {"F1 split after O", "\x1BO", Short, "P", X(F1)},
       {"Ctrl-Up split", "\x1B[1;", Short, "5Ax", "x"},
-      {"mouse report split", "\x1B[M ", Short, "!!x", "x"},
+      {"Shift-Home split before its $", "\x1B[7", Short, "$x", "x"},
+      {"PuTTY SCO F1, then a pause", "\x1B[M", Short, "ab", "ab"},
       {"OSC split", "\x1B]11;rgb:00", Short, "00/0000/0000\x1B\\x", "x"},
       {"OSC split in its ST", "\x1B]11;rgb:0000/0000/0000\x1B", Short, "\\x", "x"},
   };

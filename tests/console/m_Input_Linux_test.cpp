@@ -556,29 +556,113 @@ int UnreadBytes(int Fd) {
   return Count;
 }
 
-// While the handler finds the terminal too small, nothing is read; the next
-// SIGWINCH asks again.
-TEST_F(ResizeSignal, ShouldHoldTheKeysWhileTheTerminalIsTooSmall) {
+// While the handler finds the terminal too small, the keys are read as they
+// come and held; the next SIGWINCH asks again, and once the terminal is
+// usable they come out in order, behind the keys read before, however many
+// more than the ring holds.
+TEST_F(ResizeSignal, ShouldReadAndHoldTheKeysWhileTheTerminalIsTooSmall) {
   int Ends[2];
   ASSERT_EQ(pipe(Ends), 0);
-  ASSERT_EQ(write(Ends[1], "ab", 2), 2);
+  const std::string Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const std::string Typed = Letters + "\x1B[A\x1BOP\x1Bx\x1B[17~z";
+  ASSERT_EQ(write(Ends[1], Typed.data(), Typed.size()), ssize_t(Typed.size()));
   {
-    TInputLinux Reader(Ends[0], TEncodingMode::CodePage437);
+    TRingProbe Reader(Ends[0], TEncodingMode::CodePage437);
+    int Reported = 0;
+    Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
     std::vector<int> UnreadAtCall;
     Reader.SetResizeHandler([&] {
       UnreadAtCall.push_back(UnreadBytes(Ends[0]));
-      if (UnreadAtCall.size() > 2) return true;
-      // Blocked until the wait lets it in: the wait's own next signal.
+      if (UnreadAtCall.size() > 1) return true;
+      // Blocked until the hold lets it in.
       raise(SIGWINCH);
       return false;
     });
+    Reader.QueueKey('r');
     raise(SIGWINCH);
-    EXPECT_EQ(Reader.ReadKey(), 'a');
-    EXPECT_EQ(UnreadAtCall, (std::vector<int>{2, 2, 2}));
-    EXPECT_EQ(Reader.ReadKey(), 'b');
+    EXPECT_TRUE(Reader.InputPending());
+    EXPECT_EQ(UnreadAtCall, (std::vector<int>{int(Typed.size()), 0}));
+    close(Ends[1]);
+    std::string Keys;
+    while (Reported == 0) Keys += Reader.ReadKey();
+    Keys.pop_back();  // the Esc that answers the end
+    EXPECT_EQ(Keys, Cat("r", Letters, X(Up), X(F1), X(AltX), X(F6), "z"));
   }
   close(Ends[0]);
+}
+
+// Waits up to a second for the reader to take every byte of the pipe.
+bool Taken(int Fd) {
+  for (int Tries = 0; Tries < 1000; ++Tries) {
+    if (UnreadBytes(Fd) == 0) return true;
+    Sleep(1);
+  }
+  return false;
+}
+
+// A lone Esc typed while too small stays the Esc key, though the key after
+// it is handed out only once the terminal is usable again. The reader runs
+// in a child, which reports the keys it read on a pipe; its first answer
+// of "too small" is reported as 'h'.
+TEST_F(ResizeSignal, ShouldKeepTheLoneEscOfKeysTypedWhileTooSmall) {
+  int Input[2];
+  int Report[2];
+  ASSERT_EQ(pipe(Input), 0);
+  ASSERT_EQ(pipe(Report), 0);
+  bool TakenWhileSmall = true;
+  const int Status = RunChild(
+      [&] {
+        close(Report[0]);
+        TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
+        int Calls = 0;
+        Reader.SetResizeHandler([&] {
+          if (++Calls > 1) return true;
+          (void)!write(Report[1], "h", 1);
+          return false;
+        });
+        Reader.RequestResizeCheck();
+        const char Keys[] = {Reader.ReadKey(), Reader.ReadKey()};
+        return write(Report[1], Keys, 2) == 2 ? 0 : 2;
+      },
+      [&](pid_t Pid) {
+        close(Report[1]);
+        char Byte;
+        if (read(Report[0], &Byte, 1) != 1) return;
+        (void)!write(Input[1], "\x1B", 1);
+        TakenWhileSmall = Taken(Input[1]) && TakenWhileSmall;
+        Sleep(5 * TKeyDecoder::EscapeWaitMs);
+        (void)!write(Input[1], "m", 1);
+        TakenWhileSmall = Taken(Input[1]) && TakenWhileSmall;
+        kill(Pid, SIGWINCH);
+      });
+  char Keys[3] = {};
+  const ssize_t Got = read(Report[0], Keys, 2);
+  for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
+  ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+  EXPECT_TRUE(TakenWhileSmall);
+  ASSERT_EQ(Got, 2);
+  EXPECT_EQ(std::string(Keys, 2), EscKey + "m");
+}
+
+// The end of the input ends the hold; what was held goes, as unread bytes do.
+TEST_F(ResizeSignal, ShouldEndTheHoldAtTheEndOfInput) {
+  int Ends[2];
+  ASSERT_EQ(pipe(Ends), 0);
+  ASSERT_EQ(write(Ends[1], "a", 1), 1);
   close(Ends[1]);
+  const int Status = RunChild(
+      [&] {
+        TInputLinux Reader(Ends[0], TEncodingMode::CodePage437);
+        int Reported = 0;
+        Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
+        Reader.SetResizeHandler([] { return false; });
+        Reader.RequestResizeCheck();
+        return Reader.ReadKey() == '\x1B' && Reported == 1 ? 0 : 2;
+      },
+      [](pid_t) {});
+  close(Ends[0]);
+  ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
+  EXPECT_EQ(WEXITSTATUS(Status), 0);
 }
 
 TEST_F(ResizeSignal, ShouldHoldUntilLargeEnoughBeforeAnyKeyIsAskedFor) {

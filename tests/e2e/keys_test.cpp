@@ -1,6 +1,7 @@
 // The quiltrix binary reading keys as a slow line delivers them: a key's
-// sequence in pieces, and replies of the terminal that nobody asked for,
-// which must neither type into the picture nor open the menu.
+// sequence in pieces, replies of the terminal that nobody asked for, and
+// keys of other terminals that it has no use for, which must neither type
+// into the picture nor open the menu, nor swallow the keys after them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ struct TArrival {
   std::string Typed;  // what stands in the picture afterwards
 };
 
-TEST_F(Keys, ShouldReadKeysSplitInTransitAndIgnoreUnaskedReplies) {
+TEST_F(Keys, ShouldReadKeysSplitInTransitAndSkipRepliesAndKeysOfNoUse) {
   const TArrival Cases[] = {
       // F5 and F1 type the fifth and first character of the current set.
       {"F5 in two pieces", {"\x1B[1", "5~"}, milliseconds(30), std::string(1, BlockSet[4])},
@@ -33,8 +34,13 @@ TEST_F(Keys, ShouldReadKeysSplitInTransitAndIgnoreUnaskedReplies) {
       {"a colour reply", {"\x1B]11;rgb:0000/0000/0000\x1B\\"}, milliseconds(0), ""},
       {"a colour reply in pieces", {"\x1B]11;rgb:00", "00/0000/0000\x07"}, milliseconds(30), ""},
       {"a DCS reply", {"\x1BP1$r0m\x1B\\"}, milliseconds(0), ""},
-      {"an X10 mouse report", {"\x1B[M !!"}, milliseconds(0), ""},
-      {"an X10 mouse report in pieces", {"\x1B[M", " !!"}, milliseconds(30), ""},
+      // Keys the editor has no use for end where their terminal ends them,
+      // and what follows is typed.
+      {"rxvt Shift-Home, then letters", {"\x1B[7$abc"}, milliseconds(0), "abc"},
+      {"rxvt Shift-Del in pieces, then a letter", {"\x1B[3", "$d"}, milliseconds(30), "d"},
+      {"rxvt Ctrl-Home, then a letter", {"\x1B[7^e"}, milliseconds(0), "e"},
+      {"PuTTY SCO F1, then letters", {"\x1B[Mabcd"}, milliseconds(0), "abcd"},
+      {"PuTTY SCO F1, then letters later", {"\x1B[M", "fg"}, milliseconds(30), "fg"},
   };
   ASSERT_TRUE(Start());
   std::string Picture;

@@ -3,9 +3,11 @@
 // enough again, the screen comes back exactly as it was, whatever was open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "e2e_fixture.h"
 #include "screen_text.h"
@@ -106,6 +108,51 @@ TEST_F(SmallTerminal, ShouldHoldTheKeysTypedWhileTooSmall) {
   EXPECT_EQ(At(S), "(4, 1)");
   EXPECT_EQ(Text(S, 74, 25, 5), std::string("04") + Ch(246) + "01") << S.Text();
 }
+
+struct THeldKeys {
+  const char* Name;
+  std::vector<std::string> Pieces;  // typed while too small, half a second apart
+  std::function<bool(const TScreen&)> Shown;
+  const char* What;
+  std::vector<std::string> Back;    // the keys back to the picture, one by one
+  std::string Status;               // on the status bar then
+};
+
+void PrintTo(const THeldKeys& Keys, std::ostream* Out) { *Out << Keys.Name; }
+
+class HeldKeys : public TE2eTest, public testing::WithParamInterface<THeldKeys> {};
+
+// What a pause between the keys meant is kept while they are held: a lone
+// Esc stays the Esc key, however late the key after it comes, and never
+// becomes Alt with that key (Alt-M deletes the row, Alt-L inserts a column).
+TEST_P(HeldKeys, ShouldComeOutAsTheyWereTypedOnceLargeEnough) {
+  const THeldKeys& C = GetParam();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("Keep this row"));
+  ASSERT_TRUE(Key(Home));
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
+  ASSERT_TRUE(TypeSplit(C.Pieces, std::chrono::milliseconds(500)));
+  EXPECT_TRUE(ShowsOnlyTheSmallNotice(Screen())) << Screen().Text();
+  ASSERT_TRUE(Resize(80, 25));
+  ASSERT_TRUE(WaitUntil(C.Shown, C.What));
+  for (const std::string& Keys : C.Back) ASSERT_TRUE(Type(Keys));
+  const TScreen S = Screen();
+  EXPECT_EQ(S.Row(1), "Keep this row" + std::string(67, ' ')) << S.Text();
+  EXPECT_TRUE(S.Contains(C.Status)) << S.Text();
+}
+
+const THeldKeys HeldCases[] = {
+    {"EscThenM", {"\x1B", "m"},
+     [](const TScreen& S) { return S.Row(1).starts_with("  File ") && S.Row(3).starts_with(Ch(179) + " New "); },
+     "the menu bar and File", {"\x1B"}, "Layer #1     1/1"},
+    {"EscThenLThenA", {"\x1B", "l", "a"},
+     [](const TScreen& S) { return S.Contains("Add Layer") && S.Contains("Layer #2"); },
+     "Layer > Add Layer", {"\r"}, "Layer #1     1/2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys, testing::ValuesIn(HeldCases),
+                         [](const testing::TestParamInfo<THeldKeys>& Info) { return Info.param.Name; });
 
 TEST_F(SmallTerminal, ShouldShowTheNoticeFromTheStartAndGoOnOnceLargeEnough) {
   ASSERT_TRUE(Resize(60, 20));
