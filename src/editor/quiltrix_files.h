@@ -20,9 +20,12 @@ inline constexpr const char* ErrorOpeningText = "Error Opening File!";
 inline constexpr const char* TooTallText = "File has more than 250 lines. Not loaded!";
 inline constexpr const char* TooManyLayersText = "Only 30 layers: the rest was not loaded!";
 inline constexpr const char* UnknownTypeText = "Only ANS and QLX files can be opened!";
-// After the number of cells: the notice of a file written with blanks.
+// After the number of cells: the notice of a file written with blanks, an
+// ANSI or pipe-code file, or a plain-text one.
 inline constexpr const char* BlankedCellsText =
     " cells hold characters an ANSI file cannot carry: written as blanks";
+inline constexpr const char* BlankedPlainCellsText =
+    " cells hold characters a plain-text file cannot carry: written as blanks";
 
 // The most lines of an ANSI picture that are loaded, 10 layers of 25.
 constexpr int MostPictureLines = 250;
@@ -33,7 +36,7 @@ uint8_t AskPreparation(zBlock::TPreparationList List);
 
 // The writers' notice of cells written as blanks, in the " Info " box;
 // start-up hands this to zBlock::SetBlankedNotice.
-void TellBlankedCells(uint32_t Cells);
+void TellBlankedCells(uint32_t Cells, zBlock::TColourCodes Codes);
 
 // ---- Saving (quiltrix_files_save.cpp)
 

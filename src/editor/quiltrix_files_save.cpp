@@ -69,8 +69,9 @@ uint8_t AskPreparation(zBlock::TPreparationList List) {
   return zDialogs::SelectPipePreparation();
 }
 
-void TellBlankedCells(uint32_t Cells) {
-  InfoBox(ibNotice, zStrings::LongToStr(static_cast<int32_t>(Cells)) + BlankedCellsText);
+void TellBlankedCells(uint32_t Cells, zBlock::TColourCodes Codes) {
+  const char* Text = Codes == zBlock::TColourCodes::None ? BlankedPlainCellsText : BlankedCellsText;
+  InfoBox(ibNotice, zStrings::LongToStr(static_cast<int32_t>(Cells)) + Text);
 }
 
 void SaveLayerAs(const m_Types::TConsoleImageRec& Image) {
@@ -138,7 +139,7 @@ bool ExportLayersAnsi(const std::string& Name) {
   }
   if (Preparation == zBlock::PrepareHome) Out += "\x1B[1;1H";
   if (HasSauce) zANSI::AppendSauceRecord(Out, ExportedSauce(Out.size()));
-  return zBlock::WriteTextFile(Name, Out, Colours);
+  return zBlock::WriteTextFile(Name, Out, Colours, zBlock::TColourCodes::Sgr);
 }
 
 bool OfferToSave() {

@@ -30,7 +30,7 @@ void SaveSelection(const m_Types::TConsoleImageRec& Image) {
   if (FileName.empty()) return;
   TStreamColours Colours;
   const std::string Text = SelectionText(Image, Block, Colours);
-  if (!WriteTextFile(FileName, Text, Colours))
+  if (!WriteTextFile(FileName, Text, Colours, TColourCodes::Sgr))
     zDialogs::InfoBox(zDialogs::ibNotice, "Error Writing File!");
 }
 

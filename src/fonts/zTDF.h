@@ -78,6 +78,12 @@ constexpr int GlyphCount = LastGlyphChar - FirstGlyphChar + 1;  // 94
 // A file holding more fonts keeps its first 255: the counters are bytes.
 constexpr int MaxFonts = 255;
 
+// No font file is larger: 255 fonts, each a header and a glyph block of
+// the largest size, come to less. A larger file is refused unread, and no
+// merge makes one.
+constexpr uint64_t MaxFontFileSize = uint64_t{16} << 20;  // 16 MiB
+static_assert(FileHeaderSize + MaxFonts * (FontHeaderSize + 65535) <= MaxFontFileSize);
+
 // Marks a character without a glyph in GlyphList.
 constexpr char NoGlyphMark = static_cast<char>(249);
 
@@ -181,32 +187,52 @@ bool IsFontFile();
 // FontHexByte and one blank.
 void WriteOffsetTable(const TFontHeader& Header);
 
+enum class TExportResult : uint8_t {
+  Exported,
+  NotRead,     // no font is selected, or the open file could not be read
+  SameFile,    // FileName is the open font file itself; nothing was written
+  Damaged,     // the font's header or glyph block is no longer there whole
+  NotWritten,  // FileName could not be written; a file there is as it was
+};
+
 // Writes the selected font, read afresh from the open file, as the one-font
 // file FileName. Refused when FileName is the open font file itself (by any
 // name) or the font's glyph block is not there whole.
-bool ExportCurrentFont(const std::string& FileName);
+TExportResult ExportCurrentFont(const std::string& FileName);
 
 enum class TAppendResult : uint8_t {
   Appended,
-  NotRead,     // nothing to append, or a file could not be read
-  NotWritten,  // the open file could not be written; it is as it was
-  Damaged,     // the open file does not end with a whole font; it is as it was
-  Full,        // the open file holds MaxFonts fonts already; it is as it was
+  NotRead,      // a file could not be read
+  SameFile,     // FileName is the open file itself; it is as it was
+  NoWholeFont,  // FileName holds no font with its whole glyph block
+  NotWritten,   // the open file could not be written; it is as it was
+  Damaged,      // the open file does not end with a whole font; it is as it was
+  Full,         // no font fits into the open file; it is as it was
+};
+
+// The limit of the open file that the first font not appended would have
+// passed.
+enum class TAppendLimit : uint8_t {
+  FontCount,  // MaxFonts fonts
+  FileSize,   // MaxFontFileSize bytes
 };
 
 struct TAppendOutcome {
   TAppendResult Result = TAppendResult::NotRead;
-  // Fonts of FileName, with their whole glyph block, that were not appended
-  // because the open file would hold more than MaxFonts.
+  // Fonts of FileName, with their whole glyph block, that were not
+  // appended: the first of them would have passed Limit, and appending
+  // stopped there.
   std::size_t NotAdded = 0;
+  TAppendLimit Limit = TAppendLimit::FontCount;
 };
 
 // Appends to the open font file the fonts of the font file FileName that
-// have a valid signature and their whole glyph block, in file order, as
-// many as the open file takes up to MaxFonts fonts in all. Refused when
-// FileName is no TheDraw font file, holds no such font, or is the open file
-// itself; when the open file's scan does not end with a whole font (fonts
-// appended there would never be found) or no font fits.
+// have a valid signature and their whole glyph block, in file order, up to
+// the first that does not fit: one that would make more than MaxFonts fonts
+// in all, or a file larger than MaxFontFileSize. Refused when FileName is
+// no TheDraw font file, holds no such font, or is the open file itself;
+// when the open file's scan does not end with a whole font (fonts appended
+// there would never be found) or no font fits.
 TAppendOutcome AppendFontsFrom(const std::string& FileName);
 
 // Writes FileName as a new file holding one font with no glyphs: the name

@@ -17,50 +17,61 @@ void AppendBytes(std::vector<uint8_t>& To, const void* From, std::size_t Count) 
   To.insert(To.end(), Bytes, Bytes + Count);
 }
 
-// Appends to Out the header and whole glyph block of the first Most fonts
-// in the scan of Bytes, leaving out a font whose block runs past the end;
-// gives how many were appended.
-std::size_t AppendCompleteFonts(std::span<const uint8_t> Bytes, const TFontScan& Scan,
-                                std::size_t Most, std::vector<uint8_t>& Out) {
-  std::size_t Taken = 0;
+// What AppendFontsThatFit appended, and what stopped it if anything did.
+struct TTaken {
+  std::size_t Count = 0;
+  TAppendLimit Limit = TAppendLimit::FontCount;
+};
+
+// Appends to Out the header and whole glyph block of the fonts in the scan
+// of Bytes, in file order, leaving out a font whose block runs past the
+// end. Stops before the font that would be the (Most + 1)th appended or
+// make Out larger than MaxFontFileSize.
+TTaken AppendFontsThatFit(std::span<const uint8_t> Bytes, const TFontScan& Scan,
+                          std::size_t Most, std::vector<uint8_t>& Out) {
+  TTaken Taken;
   for (const TFontRecord& Font : Scan.Fonts) {
-    if (Taken == Most) break;
-    std::size_t Start = static_cast<std::size_t>(Font.Offset);
+    const std::size_t Start = static_cast<std::size_t>(Font.Offset);
     TFontHeader Header{};
     ReadFontHeader(Bytes, Start, Header);
-    std::size_t Length = FontHeaderSize + BlockSizeOf(Header);
+    const std::size_t Length = FontHeaderSize + BlockSizeOf(Header);
     if (Length > Bytes.size() - Start) continue;
+    if (Taken.Count == Most) break;
+    if (Out.size() + Length > MaxFontFileSize) {
+      Taken.Limit = TAppendLimit::FileSize;
+      break;
+    }
     Out.insert(Out.end(), Bytes.begin() + Start, Bytes.begin() + Start + Length);
-    ++Taken;
+    ++Taken.Count;
   }
   return Taken;
 }
 
 }  // namespace
 
-bool ExportCurrentFont(const std::string& FileName) {
+TExportResult ExportCurrentFont(const std::string& FileName) {
   int32_t Offset = 0;
-  if (!SelectedFontOffset(Offset)) return false;
+  if (!SelectedFontOffset(Offset)) return TExportResult::NotRead;
   TFontFile Source;
-  if (!OpenOrTell(Source, FontFileName)) return false;
+  if (!OpenOrTell(Source, FontFileName)) return TExportResult::NotRead;
   // Writing over the source would destroy the font before it is read.
-  if (Source.IsSameFile(FileName)) return false;
+  if (Source.IsSameFile(FileName)) return TExportResult::SameFile;
 
   // The whole font is read before anything is written.
   TFontHeader Header{};
-  if (!ReadValidHeader(Source, Offset, Header)) return false;
+  if (!ReadValidHeader(Source, Offset, Header)) return TExportResult::Damaged;
   std::vector<uint8_t> Block;
   uint16_t BlockSize = BlockSizeOf(Header);
-  if (!Source.ReadAt(static_cast<uint64_t>(Offset) + FontHeaderSize, BlockSize, Block) ||
-      Block.size() < BlockSize) {
-    return false;
+  if (!Source.ReadAt(static_cast<uint64_t>(Offset) + FontHeaderSize, BlockSize, Block)) {
+    return TExportResult::NotRead;
   }
+  if (Block.size() < BlockSize) return TExportResult::Damaged;
 
   std::vector<uint8_t> Out;
   AppendBytes(Out, &FileHeader, FileHeaderSize);
   AppendBytes(Out, &Header, FontHeaderSize);
   Out.insert(Out.end(), Block.begin(), Block.end());
-  return ReplaceFontFile(FileName, Out);
+  return ReplaceFontFile(FileName, Out) ? TExportResult::Exported : TExportResult::NotWritten;
 }
 
 namespace {
@@ -71,28 +82,28 @@ TAppendOutcome AppendFontsOf(const std::string& FileName) {
   TFontFile Target;
   if (!OpenOrTell(Target, FontFileName)) return {TAppendResult::NotRead};
   // Appending a file to itself would take its own fonts twice.
-  if (Source.IsSameFile(Target)) return {TAppendResult::NotRead};
+  if (Source.IsSameFile(Target)) return {TAppendResult::SameFile};
 
   // Everything is read before anything is written.
   std::vector<uint8_t> Bytes;
+  if (!ReadFontBytes(Source, Bytes)) return {TAppendResult::NotRead};
   TFontScan Scan;
-  if (!ReadFontBytes(Source, Bytes) || !ScanFontFile(Bytes, Scan) || Scan.WholeFonts == 0) {
-    return {TAppendResult::NotRead};
-  }
+  if (!ScanFontFile(Bytes, Scan) || Scan.WholeFonts == 0) return {TAppendResult::NoWholeFont};
   std::vector<uint8_t> Whole;
   if (!ReadFontBytes(Target, Whole)) return {TAppendResult::NotRead};
   // Fonts after a cut block or a short stretch would be out of the next
-  // scan's reach, and so would fonts past the first MaxFonts.
+  // scan's reach, and so would fonts past the first MaxFonts; a file larger
+  // than MaxFontFileSize would not be read at all.
   TFontScan TargetScan;
   if (!ScanFontFile(Whole, TargetScan) || !TargetScan.EndsWhole) return {TAppendResult::Damaged};
   const std::size_t Most = MaxFonts;
   const std::size_t Room = Most - std::min(TargetScan.WholeFonts, Most);
-  if (Room == 0) return {TAppendResult::Full, Scan.WholeFonts};
 
-  const std::size_t Taken = AppendCompleteFonts(Bytes, Scan, Room, Whole);
-  const std::size_t NotAdded = Scan.WholeFonts - Taken;
+  const TTaken Taken = AppendFontsThatFit(Bytes, Scan, Room, Whole);
+  const std::size_t NotAdded = Scan.WholeFonts - Taken.Count;
+  if (Taken.Count == 0) return {TAppendResult::Full, NotAdded, Taken.Limit};
   if (!ReplaceFontFile(FontFileName, Whole)) return {TAppendResult::NotWritten};
-  return {TAppendResult::Appended, NotAdded};
+  return {TAppendResult::Appended, NotAdded, Taken.Limit};
 }
 
 }  // namespace

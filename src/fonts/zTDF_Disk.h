@@ -12,11 +12,6 @@
 
 namespace zTDF {
 
-// No font file is larger: 255 fonts, each a header and a glyph block of
-// the largest size, come to less. A larger file is refused unread.
-constexpr uint64_t MaxFontFileSize = uint64_t{16} << 20;  // 16 MiB
-static_assert(FileHeaderSize + MaxFonts * (FontHeaderSize + 65535) <= MaxFontFileSize);
-
 enum class TOpenResult {
   Opened,
   Missing,  // no file of that name (a directory counts as none)

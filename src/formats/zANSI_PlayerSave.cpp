@@ -20,7 +20,7 @@ bool SaveScreenAnsi(const std::string& FileName, const m_Types::TConsoleImageRec
   std::string Out;
   zBlock::TStreamColours Colours;
   zBlock::AppendRows(Out, Image, SavedCells, zBlock::TColourCodes::Sgr, Colours);
-  return zBlock::WriteTextFile(FileName, Out, Colours);
+  return zBlock::WriteTextFile(FileName, Out, Colours, zBlock::TColourCodes::Sgr);
 }
 
 }  // namespace zANSI

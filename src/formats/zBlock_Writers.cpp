@@ -55,9 +55,9 @@ void ResetWriters() {
 }
 
 bool WriteTextFile(const std::string& FileName, const std::string& Text,
-                   const TStreamColours& Colours) {
+                   const TStreamColours& Colours, TColourCodes Codes) {
   if (!zFileIO::WriteFileReplacing(FileName, Text)) return false;
-  if (Colours.Blanked > 0 && BlankedNotice) BlankedNotice(Colours.Blanked);
+  if (Colours.Blanked > 0 && BlankedNotice) BlankedNotice(Colours.Blanked, Codes);
   return true;
 }
 
@@ -70,7 +70,7 @@ bool ExportAnsi(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Sgr, Colours);
   if (Choice == PrepareHome) Out += "\x1B[1;1H";
-  return WriteTextFile(FileName, Out, Colours);
+  return WriteTextFile(FileName, Out, Colours, TColourCodes::Sgr);
 }
 
 bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -83,7 +83,7 @@ bool ExportPipe(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   TStreamColours Colours;
   AppendRows(Out, Image, RowsFrom(FirstColumn(Image), Image), TColourCodes::Pipe, Colours);
   if (Choice == PipePrepareHome) Out += "|[X01|[Y01";
-  return WriteTextFile(FileName, Out, Colours);
+  return WriteTextFile(FileName, Out, Colours, TColourCodes::Pipe);
 }
 
 bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {
@@ -93,7 +93,7 @@ bool ExportText(const std::string& FileName, const m_Types::TConsoleImageRec& Im
   Range.LastCol = m_Types::ScreenColumns - 1;  // column 80 is never written
   TStreamColours Colours;
   AppendRows(Out, Image, Range, TColourCodes::None, Colours);
-  return WriteTextFile(FileName, Out, Colours);
+  return WriteTextFile(FileName, Out, Colours, TColourCodes::None);
 }
 
 bool ExportPascalImage(const std::string& FileName, const m_Types::TConsoleImageRec& Image) {

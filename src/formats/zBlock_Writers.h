@@ -38,21 +38,21 @@ using TPrepareQuestion = uint8_t (*)(TPreparationList List);
 // nullptr: no question is asked and every answer is 0.
 void SetPrepareQuestion(TPrepareQuestion Question);
 
-// The notice that a file was written with Cells cells as blanks, because
-// the file cannot carry their characters; told through a function that
-// the editor installs. nullptr: nothing is told.
-using TBlankedNotice = void (*)(uint32_t Cells);
+// The notice that a file of the form Codes was written with Cells cells as
+// blanks, because the file cannot carry their characters; told through a
+// function that the editor installs. nullptr: nothing is told.
+using TBlankedNotice = void (*)(uint32_t Cells, TColourCodes Codes);
 void SetBlankedNotice(TBlankedNotice Notice);
 
 // SaveToCursor off, row 1, no question, no notice: as at start-up.
 void ResetWriters();
 
-// Replaces FileName with Text in one step; once it is written, tells the
-// notice (once) when the stream Colours wrote cells as blanks. False when
-// it could not be written. Every writer of ANSI, pipe-code and plain text
-// ends with this.
+// Replaces FileName with Text, written in the form Codes, in one step;
+// once it is written, tells the notice (once) when the stream Colours wrote
+// cells as blanks. False when it could not be written. Every writer of
+// ANSI, pipe-code and plain text ends with this.
 bool WriteTextFile(const std::string& FileName, const std::string& Text,
-                   const TStreamColours& Colours);
+                   const TStreamColours& Colours, TColourCodes Codes);
 
 // Each writer replaces the file in one step and answers False when it could
 // not be written (the old file is then as it was). An empty FileName writes

@@ -25,6 +25,10 @@ constexpr char FreeChar = '\xB2';
 const std::string WriteError = "Error Writing File!";
 const std::string LoadError = "Font Loading Error";
 const std::string DamagedError = "Damaged Font File! Nothing Merged";
+const std::string SameFileError = "That Is The Open Font File! Nothing Merged";
+const std::string NoFontError = "No Whole Font In That File! Nothing Merged";
+const std::string DamagedExportError = "Damaged Font File! Nothing Exported";
+const std::string SameFileExportError = "That Is The Open Font File! Nothing Exported";
 
 struct TPrompt {
   std::string Label;
@@ -152,11 +156,14 @@ void LoadOther() {
   if (!File.empty()) TakeFile(File);
 }
 
-// "7 Fonts Not Added: A File Holds 255 At Most".
-std::string NotAddedText(std::size_t NotAdded) {
-  const std::string Fonts = NotAdded == 1 ? " Font" : " Fonts";
-  return std::to_string(NotAdded) + Fonts + " Not Added: A File Holds " +
-         std::to_string(zTDF::MaxFonts) + " At Most";
+// "7 Fonts Not Added: A File Holds 255 At Most", or "... 16 MiB At Most"
+// when the file's size stopped the merge.
+std::string NotAddedText(const zTDF::TAppendOutcome& Merged) {
+  const std::string Fonts = Merged.NotAdded == 1 ? " Font" : " Fonts";
+  const std::string Most = Merged.Limit == zTDF::TAppendLimit::FileSize
+                               ? std::to_string(zTDF::MaxFontFileSize >> 20) + " MiB"
+                               : std::to_string(zTDF::MaxFonts);
+  return std::to_string(Merged.NotAdded) + Fonts + " Not Added: A File Holds " + Most + " At Most";
 }
 
 void Merge() {
@@ -176,6 +183,12 @@ void Merge() {
     case zTDF::TAppendResult::NotRead:
       ShowError(LoadError);
       return;
+    case zTDF::TAppendResult::SameFile:
+      ShowError(SameFileError);
+      return;
+    case zTDF::TAppendResult::NoWholeFont:
+      ShowError(NoFontError);
+      return;
     case zTDF::TAppendResult::NotWritten:
       ShowError(WriteError);
       return;
@@ -183,13 +196,27 @@ void Merge() {
       ShowError(DamagedError);
       return;
   }
-  if (Merged.NotAdded > 0) ShowError(NotAddedText(Merged.NotAdded));
+  if (Merged.NotAdded > 0) ShowError(NotAddedText(Merged));
 }
 
 void Export() {
   const std::string File = FontoriumSaveFile(
       " Save Font As... ", NameForFile(StoredName(WorkIndex)) + ".tdf", SaveDir, "*.tdf");
-  if (!File.empty() && !zTDF::ExportCurrentFont(File)) ShowError(WriteError);
+  if (File.empty()) return;
+  switch (zTDF::ExportCurrentFont(File)) {
+    case zTDF::TExportResult::Exported:
+      break;
+    case zTDF::TExportResult::SameFile:
+      ShowError(SameFileExportError);
+      break;
+    case zTDF::TExportResult::Damaged:
+      ShowError(DamagedExportError);
+      break;
+    case zTDF::TExportResult::NotRead:
+    case zTDF::TExportResult::NotWritten:
+      ShowError(WriteError);
+      break;
+  }
 }
 
 void SaveScreenAs() {

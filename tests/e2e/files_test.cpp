@@ -363,6 +363,24 @@ TEST_F(FileCommands, ShouldWriteCellsAReaderActsOnAsBlanksAndSaySo) {
   EXPECT_TRUE(ReadFile("again.qlx").value_or("") == Document) << "QLX keeps every byte";
 }
 
+// Plain text carries every character but line feed, carriage return and
+// 26; the notice names the file for what it is.
+TEST_F(FileCommands, ShouldWriteLineEndsAndEndOfFileAsBlanksInPlainTextAndSaySo) {
+  const std::string Row1 = "a\x09" "b\x0A" "c\x0D" "d\x1A" "e\x1B" "f";
+  ASSERT_TRUE(WriteFile("controls.qlx", QlxWithRow(Row1)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFile("controls.qlx"));
+  ASSERT_TRUE(WaitFor("controls.qlx"));
+
+  ASSERT_TRUE(FileMenu('e') && Key(Down) && Key(Down) && Key(Enter));  // Plain Text
+  ASSERT_TRUE(TypeSaveName("controls.asc"));
+  ASSERT_TRUE(WaitFor("3 cells hold characters a plain-text file cannot carry: written as blanks"));
+  const std::string Export = ReadFile("controls.asc").value_or("");
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_FALSE(Screen().Contains("cells hold characters")) << "one notice";
+  EXPECT_EQ(Export.substr(0, Row1.size() + 1), "a\x09" "b c d e\x1B" "f ");
+}
+
 TEST_F(FileCommands, ShouldNameTheLayersOfATallPictureAfterTheFile) {
   ASSERT_TRUE(WriteFile("picture.ans", MakeArt(51)));
   ASSERT_TRUE(Start());

@@ -253,6 +253,91 @@ TEST_F(FontWorkshop, ShouldMergeTheFontFileListedByAMaskWithADirectoryPart) {
   EXPECT_EQ(ReadFile("sub/other.tdf").value_or(""), Sub);
 }
 
+// Each refusal leaves every file as it was, and its box names the cause.
+TEST_F(FontWorkshop, ShouldNameTheCauseWhenAFontIsNotExportedOrMerged) {
+  const std::string Block = TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}});
+  const std::string Cut = Block.substr(0, Block.size() - 1);  // the glyph block runs past the end
+  const std::string HeaderOnly = Block.substr(0, FileHeaderLength);
+  ASSERT_TRUE(WriteFile("a.tdf", Block));
+  ASSERT_TRUE(WriteFile("b.tdf", Cut));
+  ASSERT_TRUE(WriteFile("c.tdf", HeaderOnly));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+
+  const auto ExpectBox = [&](const char* Box) {
+    ASSERT_TRUE(WaitFor(Box));
+    ASSERT_TRUE(Key(Enter));
+    EXPECT_EQ(ReadFile("a.tdf").value_or(""), Block) << Box;
+    EXPECT_EQ(ReadFile("b.tdf").value_or(""), Cut) << Box;
+    EXPECT_EQ(ReadFile("c.tdf").value_or(""), HeaderOnly) << Box;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"a.tdf", "b.tdf", "c.tdf"})) << Box;
+  };
+  // The save browser starts in the working directory, which holds a.tdf.
+  ASSERT_TRUE(Type("e"));
+  ASSERT_TRUE(WaitFor("Save Font As..."));
+  ASSERT_TRUE(Type("\t\t\x19" "a.tdf\r"));
+  ASSERT_TRUE(WaitFor("File Exists. Overwrite?"));
+  ASSERT_TRUE(Type("y"));
+  ExpectBox("That Is The Open Font File! Nothing Exported");
+
+  const auto MergeWith = [&](int Downs) {
+    ASSERT_TRUE(Type("m"));
+    ASSERT_TRUE(WaitFor("Select Font"));
+    for (int I = 0; I < Downs; ++I) ASSERT_TRUE(Key(Down));
+    ASSERT_TRUE(Key(Enter));
+    ASSERT_TRUE(WaitFor("Are you sure"));
+    ASSERT_TRUE(Type("y"));
+  };
+  MergeWith(0);  // a.tdf itself
+  ExpectBox("That Is The Open Font File! Nothing Merged");
+  MergeWith(1);  // b.tdf, only a font cut short
+  ExpectBox("No Whole Font In That File! Nothing Merged");
+  MergeWith(2);  // c.tdf, a file header only
+  ExpectBox("No Whole Font In That File! Nothing Merged");
+
+  ASSERT_TRUE(Type("l"));
+  ASSERT_TRUE(WaitFor("Load Font"));
+  ASSERT_TRUE(Key(Down));
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).substr(0, 6) == "b.tdf "; }, "b.tdf shown"));
+  ASSERT_TRUE(Type("e"));
+  ASSERT_TRUE(WaitFor("Save Font As..."));
+  ASSERT_TRUE(Type("\t\t\x19" "new.tdf\r"));
+  ExpectBox("Damaged Font File! Nothing Exported");
+}
+
+// The base file is one font and then 213-byte stretches of zeros, without
+// a signature, up to some 90,000 bytes short of the largest file the font
+// reader takes; each of the two fonts merged is 60,000 bytes. One fits,
+// and the file still loads with both.
+TEST_F(FontWorkshop, ShouldMergeOnlyTheFontsThatKeepTheFileReadable) {
+  constexpr std::size_t MostBytes = std::size_t{16} << 20;
+  constexpr std::size_t FontLength = 60000;
+  const std::string Base = TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}});
+  const std::size_t Stretches = (MostBytes - 90000 - Base.size()) / 213;
+  const std::size_t BaseSize = Base.size() + Stretches * 213;
+  ASSERT_TRUE(WriteFile("base.tdf", Base));
+  ASSERT_EQ(truncate((Dir() + "/base.tdf").c_str(), static_cast<off_t>(BaseSize)), 0);
+  // A glyph of blanks makes each font FontLength bytes: header, size prefix, end byte.
+  const std::string Big = TestFontFile(TestColorFont, 1, {{'z', 1, 1, std::string(FontLength - 216, ' ')}});
+  ASSERT_TRUE(WriteFile("two.tdf", RepeatedFont(Big, 2)));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+
+  ASSERT_TRUE(Type("m"));
+  ASSERT_TRUE(WaitFor("Select Font"));
+  ASSERT_TRUE(Key(Down));  // two.tdf
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Are you sure"));
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(WaitFor("1 Font Not Added: A File Holds 16 MiB At Most"));
+  struct stat St {};
+  ASSERT_EQ(stat((Dir() + "/base.tdf").c_str(), &St), 0);
+  EXPECT_EQ(static_cast<std::size_t>(St.st_size), BaseSize + FontLength);
+  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(WaitFor("Font: 2/2"));
+}
+
 TEST_F(FontWorkshop, ShouldListItsKeysOnH) {
   ASSERT_TRUE(WriteFonts(*this));
   ASSERT_TRUE(Start());

@@ -463,13 +463,16 @@ TEST_F(SaveTest, ShouldTellOnceAfterTheWriteHowManyCellsWereWrittenAsBlanks) {
     std::function<void()> Command;
     std::string Keys;  // up to the notice
     const char* File;
-    const char* Notice;
+    std::string Notice;
   } Cases[] = {
-      {"export", ExportDialog, Pick(1) + SaveKeys("all.ans") + Pick(1), "all.ans", "4"},
+      {"export", ExportDialog, Pick(1) + SaveKeys("all.ans") + Pick(1), "all.ans",
+       std::string("4") + BlankedCellsText},
       {"layer save", [] { SaveLayerAs(LayerImages[CurLayer]); }, Pick(1) + SaveKeys("one.ans") + Pick(1),
-       "one.ans", "4"},
-      {"pipe codes", ExportDialog, Pick(2) + SaveKeys("one.mys") + Pick(5), "one.mys", "4"},
-      {"plain text: line ends and 26 only", ExportDialog, Pick(3) + SaveKeys("one.asc"), "one.asc", "2"},
+       "one.ans", std::string("4") + BlankedCellsText},
+      {"pipe codes", ExportDialog, Pick(2) + SaveKeys("one.mys") + Pick(5), "one.mys",
+       std::string("4") + BlankedCellsText},
+      {"plain text: line ends and 26 only", ExportDialog, Pick(3) + SaveKeys("one.asc"), "one.asc",
+       "2 cells hold characters a plain-text file cannot carry: written as blanks"},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -482,12 +485,12 @@ TEST_F(SaveTest, ShouldTellOnceAfterTheWriteHowManyCellsWereWrittenAsBlanks) {
       if (!Counted) {
         zBlock::SetBlankedNotice(TellBlankedCells);
         RunUntilWaiting(C.Command);
-        EXPECT_TRUE(Shows(C.Notice + std::string(BlankedCellsText)));
+        EXPECT_TRUE(Shows(C.Notice));
         EXPECT_NE(Read(C.File), "<missing>") << "the file is written first";
         continue;
       }
       Notices = 0;
-      zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
+      zBlock::SetBlankedNotice([](uint32_t, zBlock::TColourCodes) { ++Notices; });
       C.Command();
       EXPECT_EQ(Notices, 1);
       const std::string Row = WithoutSequences(Read(C.File)).substr(0, 9);

@@ -205,7 +205,7 @@ TEST_F(Undo, ShouldRestoreTheLayerExactlyWithCtrlZ) {
   CellAt(LayerImages[CurLayer].Data, 80, 25) = TCharInfo{0xF0, '\xFF'};
   const TConsoleImageRec Before = LayerImages[CurLayer];
   Notices = 0;
-  zBlock::SetBlankedNotice([](uint32_t) { ++Notices; });
+  zBlock::SetBlankedNotice([](uint32_t, zBlock::TColourCodes) { ++Notices; });
   UndoTick(20, LayerImages[CurLayer]);
   EXPECT_EQ(Notices, 0) << "a snapshot is written without a word";
   EXPECT_EQ(UndoFile(1).find('\x1A'), std::string::npos) << "its file holds a blank there";

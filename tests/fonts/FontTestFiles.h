@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,9 +87,14 @@ class FontFileTest : public testing::Test {
     return P;
   }
 
+  // In one read: a file may be as large as the largest font file.
   Bytes Read(const std::string& Name) const {
-    std::ifstream In(Path(Name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    std::ifstream In(Path(Name), std::ios::binary | std::ios::ate);
+    if (!In) return {};
+    Bytes Content(static_cast<std::size_t>(In.tellg()));
+    In.seekg(0);
+    In.read(reinterpret_cast<char*>(Content.data()), static_cast<std::streamsize>(Content.size()));
+    return Content;
   }
 
   bool Exists(const std::string& Name) const { return std::filesystem::exists(Path(Name)); }

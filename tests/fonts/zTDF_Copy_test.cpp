@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "FontFixtures.h"
@@ -34,7 +36,7 @@ class FontExport : public FontFileTest {};
 TEST_F(FontExport, ShouldCopyTheOnlyFontByteForByte) {
   Bytes One = FileBytes({Named("ONE")});
   ASSERT_TRUE(LoadFontFile(Write("one.tdf", One)));
-  ASSERT_TRUE(ExportCurrentFont(Path("copy.tdf")));
+  ASSERT_EQ(ExportCurrentFont(Path("copy.tdf")), TExportResult::Exported);
   EXPECT_EQ(Read("copy.tdf"), One);
   EXPECT_EQ(Listing(), "copy.tdf one.tdf");
 }
@@ -43,14 +45,14 @@ TEST_F(FontExport, ShouldWriteTheSelectedFontAsAOneFontFile) {
   std::vector<Font> Three = {Named("A"), Named("B", Color), Named("C")};
   ASSERT_TRUE(LoadFontFile(Write("three.tdf", FileBytes(Three))));
   ASSERT_TRUE(SelectFont(2));
-  ASSERT_TRUE(ExportCurrentFont(Path("b.tdf")));
+  ASSERT_EQ(ExportCurrentFont(Path("b.tdf")), TExportResult::Exported);
   EXPECT_EQ(Read("b.tdf"), FileBytes({Three[1]}));
 }
 
 TEST_F(FontExport, ShouldReplaceAWholeLongerFile) {
   ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
   std::string Old = Write("old.tdf", Bytes(5000, 7));
-  ASSERT_TRUE(ExportCurrentFont(Old));
+  ASSERT_EQ(ExportCurrentFont(Old), TExportResult::Exported);
   EXPECT_EQ(Read("old.tdf"), Read("one.tdf"));
 }
 
@@ -62,23 +64,40 @@ TEST_F(FontExport, ShouldRefuseTheOpenFileByAnyName) {
   ASSERT_EQ(symlink("two.tdf", Path("soft.tdf").c_str()), 0);
   const std::string Names[] = {Open, Path("./two.tdf"), Path("hard.tdf"), Path("soft.tdf")};
   for (const std::string& Name : Names) {
-    EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+    EXPECT_EQ(ExportCurrentFont(Name), TExportResult::SameFile) << Name;
     EXPECT_EQ(Read("two.tdf"), Two) << Name;
   }
   EXPECT_EQ(Listing(), "hard.tdf soft.tdf two.tdf");
 }
 
-TEST_F(FontExport, ShouldRefuseAFontCutShort) {
-  // The glyph block lost its last byte after the file was loaded.
-  Bytes One = FileBytes({Named("ONE")});
-  ASSERT_TRUE(LoadFontFile(Write("one.tdf", One)));
-  One.pop_back();
-  Write("one.tdf", One);
-  Write("old.tdf", {9, 9});
-  EXPECT_FALSE(ExportCurrentFont(Path("new.tdf")));
-  EXPECT_FALSE(ExportCurrentFont(Path("old.tdf")));
-  EXPECT_EQ(Read("old.tdf"), (Bytes{9, 9}));
-  EXPECT_EQ(Listing(), "old.tdf one.tdf");
+// The font is not there whole: nothing is read further and nothing is
+// written.
+TEST_F(FontExport, ShouldRefuseADamagedFont) {
+  Font PastEnd = Named("CUT");
+  PastEnd.BlockSize = 2000;
+  const Bytes One = FileBytes({Named("ONE")});
+  Bytes Cut = One;
+  Cut.pop_back();
+  Bytes Unsigned = One;
+  Unsigned[FileHeaderSize] = 0;
+  const struct {
+    const char* What;
+    Bytes Loaded;
+    Bytes Later;  // the file's bytes once it is loaded
+  } Cases[] = {
+      {"a glyph block past the end", FileBytes({PastEnd}), FileBytes({PastEnd})},
+      {"a block that lost its last byte", One, Cut},
+      {"a header that lost its signature", One, Unsigned},
+  };
+  for (const auto& C : Cases) {
+    ASSERT_TRUE(LoadFontFile(Write("one.tdf", C.Loaded))) << C.What;
+    Write("one.tdf", C.Later);
+    Write("old.tdf", {9, 9});
+    EXPECT_EQ(ExportCurrentFont(Path("new.tdf")), TExportResult::Damaged) << C.What;
+    EXPECT_EQ(ExportCurrentFont(Path("old.tdf")), TExportResult::Damaged) << C.What;
+    EXPECT_EQ(Read("old.tdf"), (Bytes{9, 9})) << C.What;
+    EXPECT_EQ(Listing(), "old.tdf one.tdf") << C.What;
+  }
 }
 
 TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
@@ -88,7 +107,7 @@ TEST_F(FontExport, ShouldFailWhereNoFileCanBeWritten) {
                                ""};
   for (const std::string& Name : Names) {
     Sent();
-    EXPECT_FALSE(ExportCurrentFont(Name)) << Name;
+    EXPECT_EQ(ExportCurrentFont(Name), TExportResult::NotWritten) << Name;
     EXPECT_EQ(Sent(), "Error Opening File!") << Name;
   }
   EXPECT_EQ(Listing(), "dir one.tdf");
@@ -99,7 +118,7 @@ TEST_F(FontExport, ShouldTellWhenTheFontFileCannotBeOpened) {
   ASSERT_TRUE(LoadFontFile(Write("one.tdf", FileBytes({Named("ONE")}))));
   std::filesystem::remove(Path("one.tdf"));
   Sent();
-  EXPECT_FALSE(ExportCurrentFont(Path("copy.tdf")));
+  EXPECT_EQ(ExportCurrentFont(Path("copy.tdf")), TExportResult::NotRead);
   EXPECT_EQ(Sent(), "Error Opening File!");
   EXPECT_EQ(Listing(), "");
 }
@@ -109,7 +128,9 @@ TEST_F(FontExport, ShouldLeaveTheOldFileWhenAWriteFails) {
   Big.Tail = Bytes(3000, 'x');
   ASSERT_TRUE(LoadFontFile(Write("big.tdf", FileBytes({Big}))));
   Write("old.tdf", Bytes(100, 1));
-  EXPECT_FALSE(WithFileSizeLimit(1000, [&] { return ExportCurrentFont(Path("old.tdf")); }));
+  EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
+    return ExportCurrentFont(Path("old.tdf")) == TExportResult::NotWritten;
+  }));
   EXPECT_EQ(Read("old.tdf"), Bytes(100, 1));
   EXPECT_EQ(Listing(), "big.tdf old.tdf");
 }
@@ -162,7 +183,8 @@ TEST_F(FontAppend, ShouldRefuseWhatIsNoFontFile) {
       {"empty", {}},
   };
   for (const auto& [What, Content] : Cases) {
-    EXPECT_EQ(AppendFontsFrom(Write("source.tdf", Content)).Result, TAppendResult::NotRead) << What;
+    EXPECT_EQ(AppendFontsFrom(Write("source.tdf", Content)).Result, TAppendResult::NoWholeFont)
+        << What;
     EXPECT_EQ(Read("target.tdf"), Target_) << What;
   }
   Sent();
@@ -189,7 +211,7 @@ TEST_F(FontAppend, ShouldRefuseTheOpenFileByAnyName) {
   const std::string Names[] = {Path("target.tdf"), Path("./target.tdf"), Path("hard.tdf"),
                                Path("soft.tdf")};
   for (const std::string& Name : Names) {
-    EXPECT_EQ(AppendFontsFrom(Name).Result, TAppendResult::NotRead) << Name;
+    EXPECT_EQ(AppendFontsFrom(Name).Result, TAppendResult::SameFile) << Name;
     EXPECT_EQ(Read("target.tdf"), Target_) << Name;
   }
 }
@@ -281,6 +303,74 @@ TEST_F(FontAppend, ShouldAppendOnlyAsManyFontsAsAFileHolds) {
     const int Listed = std::min(C.Target + static_cast<int>(C.Added), MaxFonts);
     EXPECT_EQ(FontCount, Listed) << Row;
     EXPECT_EQ(Fonts.back().Name, C.Last) << Row;
+  }
+}
+
+// A font of Length bytes, header and glyph block.
+Font OfLength(const std::string& Name, std::size_t Length) {
+  Font F = Named(Name);
+  F.Tail = Bytes(Length - FontBytes(F).size(), 'x');
+  return F;
+}
+
+// A merge never makes a file larger than the font reader takes, which
+// whole fonts alone never reach: the targets are Target fonts and then
+// 213-byte stretches of zeros, without a signature, up to Room bytes short
+// of MaxFontFileSize.
+TEST_F(FontAppend, ShouldAppendOnlyAsManyFontsAsTheLargestFileHolds) {
+  constexpr std::size_t Big = 60000;
+  constexpr auto Size = TAppendLimit::FileSize;
+  constexpr auto Count = TAppendLimit::FontCount;
+  struct Case {
+    const char* What;
+    int Target;
+    std::size_t Room;
+    std::vector<std::size_t> Source;  // the lengths of its fonts
+    TAppendResult Result;
+    std::size_t Added;
+    TAppendLimit Limit;
+  };
+  const Case Cases[] = {
+      {"two of three fill it exactly", 1, 2 * Big, {Big, Big, Big}, TAppendResult::Appended, 2, Size},
+      {"one byte short of two", 1, 2 * Big - 1, {Big, Big, Big}, TAppendResult::Appended, 1, Size},
+      {"none fits", 1, Big - 1, {Big, Big}, TAppendResult::Full, 0, Size},
+      {"a smaller font after one that does not fit stays out", 1, Big + 1000, {Big, 2000, 500},
+       TAppendResult::Appended, 1, Size},
+      {"the font count stops it first", 253, 3 * Big, {Big, Big, Big}, TAppendResult::Appended, 2,
+       Count},
+      {"the size stops it first", 253, Big, {Big, Big, Big}, TAppendResult::Appended, 1, Size},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    // The first font's tail makes the stretches come out whole.
+    std::vector<Font> Own = Numbered("T", C.Target);
+    const std::size_t Padded = MaxFontFileSize - C.Room - FileBytes(Own).size();
+    Own[0].Tail = Bytes(Padded % FontHeaderSize, 't');
+    const Bytes Head = FileBytes(Own);
+    const std::size_t TargetSize = MaxFontFileSize - C.Room;
+    ASSERT_EQ((TargetSize - Head.size()) % FontHeaderSize, 0u);
+    ASSERT_TRUE(LoadFontFile(Sparse("target.tdf", Head, TargetSize)));
+    ASSERT_EQ(FontCount, C.Target);
+
+    std::vector<Font> Source;
+    for (const std::size_t Length : C.Source)
+      Source.push_back(OfLength("S" + std::to_string(Source.size() + 1), Length));
+    const TAppendOutcome Outcome = AppendFontsFrom(Write("source.tdf", FileBytes(Source)));
+    EXPECT_EQ(Outcome.Result, C.Result);
+    EXPECT_EQ(Outcome.NotAdded, Source.size() - C.Added);
+    EXPECT_EQ(Outcome.Limit, C.Limit);
+
+    // Compared in parts: 16 MiB would not be worth printing.
+    const Bytes After = Read("target.tdf");
+    const Bytes Appended = FontsBytes(Source, C.Added);
+    ASSERT_EQ(After.size(), TargetSize + Appended.size());
+    EXPECT_LE(After.size(), MaxFontFileSize);
+    EXPECT_TRUE(std::equal(Head.begin(), Head.end(), After.begin()));
+    const Bytes Zeros(TargetSize - Head.size(), 0);
+    EXPECT_TRUE(std::equal(Zeros.begin(), Zeros.end(), After.begin() + Head.size()));
+    EXPECT_TRUE(std::equal(Appended.begin(), Appended.end(), After.begin() + TargetSize));
+    ASSERT_TRUE(LoadFontFile(Path("target.tdf"))) << "the reader still takes it";
+    EXPECT_EQ(FontCount, C.Target + static_cast<int>(C.Added));
   }
 }
 

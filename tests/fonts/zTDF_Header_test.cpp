@@ -194,7 +194,7 @@ TEST_F(FontHeaderChange, ShouldRefuseToWriteWithoutALoadedFile) {
   ResetFontState();
   EXPECT_FALSE(SetFontName("X"));
   EXPECT_FALSE(SaveFontHeader());
-  EXPECT_FALSE(ExportCurrentFont(Path("out.tdf")));
+  EXPECT_EQ(ExportCurrentFont(Path("out.tdf")), TExportResult::NotRead);
   EXPECT_FALSE(Exists("out.tdf"));
 }
 

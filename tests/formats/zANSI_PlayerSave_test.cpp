@@ -65,10 +65,12 @@ TEST(SaveScreenAnsi, WritesCellsThatAReaderActsOnAsBlanksAndSaysSo) {
   test_images::Put(Image, 1, 2, 0x1E, "a\x1A" "b\x1B" "c\x0D" "d\x7F");
   test_images::Put(Image, 1, 22, 0x1E, "\x1A");  // a row that is not saved
   Noticed = 0;
-  zBlock::SetBlankedNotice([](uint32_t Cells) { Noticed += 1000 + Cells; });
+  zBlock::SetBlankedNotice([](uint32_t Cells, zBlock::TColourCodes Codes) {
+    Noticed += 1000 + Cells + (Codes == zBlock::TColourCodes::Sgr ? 0 : 100);
+  });
   ASSERT_TRUE(SaveScreenAnsi(Dir / "screen.ans", Image));
   zBlock::SetBlankedNotice(nullptr);
-  EXPECT_EQ(Noticed, 1003u) << "one notice of three cells";
+  EXPECT_EQ(Noticed, 1003u) << "one notice of three cells, for an ANSI file";
   EXPECT_EQ(TestFiles::ReadAll(Dir / "screen.ans").substr(0, 20), "\x1B[1;33m\x1B[44ma b c d\x7F");
 }
 

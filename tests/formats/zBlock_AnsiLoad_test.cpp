@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestFiles.h"
@@ -243,9 +244,10 @@ TEST_F(AnsiLoad, ShouldLoadWhatTheWritersWroteCellForCell) {
   }
 }
 
-// The notices of the writers, one count per notice.
-std::vector<uint32_t> Notices;
-void RecordNotice(uint32_t Cells) { Notices.push_back(Cells); }
+// The notices of the writers: per notice the count and the form.
+using TNotices = std::vector<std::pair<uint32_t, TColourCodes>>;
+TNotices Notices;
+void RecordNotice(uint32_t Cells, TColourCodes Codes) { Notices.emplace_back(Cells, Codes); }
 
 // Characters 1-31 at their own columns of row 1, each in its own colour,
 // blanks around them and ordinary text on row 2.
@@ -267,15 +269,17 @@ TEST_F(AnsiLoad, ShouldWriteCellsThatAReaderActsOnAsBlanksAndSaySo) {
   const struct {
     const char* Form;
     bool (*Write)(const std::string&, const TConsoleImageRec&);
+    TColourCodes Codes;
   } Forms[] = {
-      {"ANSI", [](const std::string& Name, const TConsoleImageRec& I) { return ExportAnsi(Name, I, false); }},
-      {"pipe codes", ExportPipe},
+      {"ANSI", [](const std::string& Name, const TConsoleImageRec& I) { return ExportAnsi(Name, I, false); },
+       TColourCodes::Sgr},
+      {"pipe codes", ExportPipe, TColourCodes::Pipe},
   };
   SetBlankedNotice(RecordNotice);
   for (const auto& F : Forms) {
     Notices.clear();
     ASSERT_TRUE(F.Write(Tmp / "controls.ans", Image)) << F.Form;
-    EXPECT_EQ(Notices, std::vector<uint32_t>{6}) << F.Form << ": one notice, after the file";
+    EXPECT_EQ(Notices, (TNotices{{6, F.Codes}})) << F.Form << ": one notice, after the file";
     TConsoleImageRec Read = Blank();
     ASSERT_TRUE(LoadAnsiToImage(Tmp / "controls.ans", Read)) << F.Form;
     EXPECT_EQ(FirstDifference(Read, Want), "") << F.Form;
@@ -288,7 +292,7 @@ TEST_F(AnsiLoad, ShouldWriteCellsThatAReaderActsOnAsBlanksAndSaySo) {
   // Plain text has no escape sequences and no tab stops of its own.
   Notices.clear();
   ASSERT_TRUE(ExportText(Tmp / "controls.asc", Image));
-  EXPECT_EQ(Notices, std::vector<uint32_t>{3});
+  EXPECT_EQ(Notices, (TNotices{{3, TColourCodes::None}}));
   std::string Row1;
   for (int C = 1; C <= 79; ++C) Row1 += C == 10 || C == 13 || C == 26 ? ' ' : CellAt(Image.Data, C, 1).Ch;
   EXPECT_EQ(Escaped(ReadAll(Tmp / "controls.asc")),

@@ -148,11 +148,32 @@ TEST_F(WorkshopTest, ShouldExportTheFontShownUnderItsName) {
   EXPECT_EQ(Dir.Read("THREE.tdf"), FontFixtures::FileBytes({BlockFont("THREE", 3)}));
   EXPECT_EQ(Dir.Read("TWO.tdf"), FontFixtures::FileBytes({ColorFont("TWO")}));
   EXPECT_EQ(FontBytes("three.tdf"), Before);
+}
 
-  // Not over the open file itself.
-  Screen(PickFile(1) + "e" + SaveAs(File) + "y");
-  EXPECT_NE(Row(12).find("Error Writing File!"), std::string::npos) << Row(12);
-  EXPECT_EQ(FontBytes("three.tdf"), Before);
+// The box names the cause, and no file changes.
+TEST_F(WorkshopTest, ShouldSayWhyAFontIsNotExported) {
+  Font PastEnd = BlockFont("CUT");
+  PastEnd.BlockSize = 5000;
+  FontFile("cut.tdf", {PastEnd});
+  const std::string File = FontFile("three.tdf", ThreeFonts());
+  const struct {
+    const char* What;
+    std::string Keys;
+    const char* Box;
+  } Cases[] = {
+      {"a glyph block past the end", PickFile(1) + "e" + SaveAs(),
+       "Damaged Font File! Nothing Exported"},
+      {"the open file itself", PickFile(2) + "e" + SaveAs(File) + "y",
+       "That Is The Open Font File! Nothing Exported"},
+  };
+  const Bytes Cut = FontBytes("cut.tdf"), Three = FontBytes("three.tdf");
+  for (const auto& C : Cases) {
+    Screen(C.Keys);
+    EXPECT_NE(Row(12).find(C.Box), std::string::npos) << C.What << ": " << Row(12);
+    EXPECT_EQ(FontBytes("cut.tdf"), Cut) << C.What;
+    EXPECT_EQ(FontBytes("three.tdf"), Three) << C.What;
+    EXPECT_EQ(Dir.Listing(), "fonts") << C.What;
+  }
 }
 
 TEST_F(WorkshopTest, ShouldOfferAFileNameMadeOfAnyFontName) {
@@ -180,14 +201,20 @@ TEST_F(WorkshopTest, ShouldSaySoWhenNoFontCanBeMerged) {
   FontFile("extra.tdf", {ColorFont("FOUR")});
   Dir.Write("fonts/zzz.tdf", FontFixtures::Text("no fonts here"));
   const Bytes Before = FontBytes("base.tdf");
-  // A file without fonts, and the open file itself.
-  for (int Pick : {3, 1}) {
-    Screen(PickFile(1) + "m" + PickFile(Pick) + "y");
-    EXPECT_NE(Row(12).find("Font Loading Error"), std::string::npos) << Row(12);
-    const TVisit V = Visit(PickFile(1) + "m" + PickFile(Pick) + "y" + Enter, {Enter});
-    EXPECT_TRUE(V.Result);
-    EXPECT_EQ(V.Index, 3);
-    EXPECT_EQ(FontBytes("base.tdf"), Before);
+  const struct {
+    int Pick;
+    const char* Box;
+  } Cases[] = {
+      {3, "No Whole Font In That File! Nothing Merged"},
+      {1, "That Is The Open Font File! Nothing Merged"},
+  };
+  for (const auto& C : Cases) {
+    Screen(PickFile(1) + "m" + PickFile(C.Pick) + "y");
+    EXPECT_NE(Row(12).find(C.Box), std::string::npos) << Row(12);
+    const TVisit V = Visit(PickFile(1) + "m" + PickFile(C.Pick) + "y" + Enter, {Enter});
+    EXPECT_TRUE(V.Result) << C.Box;
+    EXPECT_EQ(V.Index, 3) << C.Box;
+    EXPECT_EQ(FontBytes("base.tdf"), Before) << C.Box;
   }
 }
 
@@ -239,6 +266,45 @@ TEST_F(WorkshopTest, ShouldSayWhatAMergeLeftOut) {
     EXPECT_TRUE(V.Result) << C.Why;
     EXPECT_EQ(V.Index, C.Index) << C.Why;
     EXPECT_EQ(FontBytes("base.tdf"), Merged) << C.Why;
+  }
+}
+
+// The base file is one font and then 213-byte stretches of zeros, without
+// a signature, up to Room bytes short of the largest file the font reader
+// takes; every font merged is 60,000 bytes. The box names the size as the
+// cause, and the file still loads.
+TEST_F(WorkshopTest, ShouldSayWhenAMergeWouldPassTheLargestFontFile) {
+  constexpr std::size_t Big = 60000;
+  struct Case {
+    std::size_t Room;
+    int Extra;  // fonts in the file merged
+    std::string Box;
+    int Added;
+  };
+  const Case Cases[] = {
+      {Big + 1, 3, "2 Fonts Not Added: A File Holds 16 MiB At Most", 1},
+      {Big - 1, 1, "1 Font Not Added: A File Holds 16 MiB At Most", 0},
+  };
+  for (const Case& C : Cases) {
+    const std::size_t Size = zTDF::MaxFontFileSize - C.Room;
+    Font Own = BlockFont("OWN");
+    const std::size_t Plain = FontFixtures::FileBytes({Own}).size();
+    Own.Tail = Bytes((Size - Plain) % zTDF::FontHeaderSize, 't');
+    const std::string Base = Dir.Write("fonts/base.tdf", FontFixtures::FileBytes({Own}));
+    std::filesystem::resize_file(Base, Size);
+    std::vector<Font> Extra;
+    for (int I = 0; I < C.Extra; ++I) {
+      Font F = ColorFont("BIG" + std::to_string(I + 1));
+      F.Tail = Bytes(Big - FontFixtures::FontBytes(F).size(), 'x');
+      Extra.push_back(F);
+    }
+    FontFile("extra.tdf", Extra);
+
+    Screen(PickFile(1) + "m" + PickFile(2) + "y");
+    EXPECT_NE(Row(12).find(C.Box), std::string::npos) << C.Box << ": " << Row(12);
+    EXPECT_EQ(std::filesystem::file_size(Base), Size + C.Added * Big) << C.Box;
+    ASSERT_TRUE(zTDF::LoadFontFile(Base)) << C.Box;
+    EXPECT_EQ(zTDF::FontCount, 1 + C.Added) << C.Box;
   }
 }
 
