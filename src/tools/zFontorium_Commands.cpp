@@ -23,6 +23,7 @@ constexpr uint8_t TypedAttr = 15;
 constexpr uint8_t FreeAttr = 8;
 constexpr char FreeChar = '\xB2';
 const std::string WriteError = "Error Writing File!";
+const std::string OpenError = "Error Opening File!";
 const std::string LoadError = "Font Loading Error";
 const std::string DamagedError = "Damaged Font File! Nothing Merged";
 const std::string SameFileError = "That Is The Open Font File! Nothing Merged";
@@ -212,7 +213,9 @@ void Export() {
     case zTDF::TExportResult::Damaged:
       ShowError(DamagedExportError);
       break;
-    case zTDF::TExportResult::NotRead:
+    case zTDF::TExportResult::NotRead:  // nothing was tried
+      ShowError(OpenError);
+      break;
     case zTDF::TExportResult::NotWritten:
       ShowError(WriteError);
       break;

@@ -306,6 +306,21 @@ TEST_F(FontWorkshop, ShouldNameTheCauseWhenAFontIsNotExportedOrMerged) {
   ExpectBox("Damaged Font File! Nothing Exported");
 }
 
+// An export reads the font afresh: once its file is gone, nothing is
+// written and the box says it cannot be read, not that it cannot be written.
+TEST_F(FontWorkshop, ShouldSayTheOpenFontFileCannotBeReadWhenItIsGoneOnExport) {
+  ASSERT_TRUE(WriteFile("a.tdf", TestFontFile(TestBlockFont, 1, {{'a', 2, 1, "aA"}})));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFirstFontFile("Font: 1/1"));
+  ASSERT_EQ(unlink((Dir() + "/a.tdf").c_str()), 0);
+  ASSERT_TRUE(Type("e"));
+  ASSERT_TRUE(WaitFor("Save Font As..."));
+  ASSERT_TRUE(Type("\t\t\x19" "new.tdf\r"));
+  ASSERT_TRUE(WaitFor("Error Opening File!"));
+  EXPECT_FALSE(Screen().Contains("Error Writing File!")) << Screen().Text();
+  EXPECT_TRUE(Files().empty()) << "nothing written";
+}
+
 // The base file is one font and then 213-byte stretches of zeros, without
 // a signature, up to some 90,000 bytes short of the largest file the font
 // reader takes; each of the two fonts merged is 60,000 bytes. One fits,
