@@ -24,10 +24,14 @@ std::string Cut(const std::string& S, std::size_t Length) { return S.substr(0, L
 
 uint8_t LowByte(int32_t Value) { return static_cast<uint8_t>(Value); }
 
+// The last LoadSettings knew what the file holds: it read it, or found none.
+bool SettingsFromFile = true;
+
 }  // namespace
 
 void LoadSettings() {
   const TIniFile Ini(SettingsFileName);
+  SettingsFromFile = Ini.WasRead();
   const TSettings Defaults = DefaultSettings();
   Settings.Title = Cut(Ini.ReadString("Sauce", "Title", Defaults.Title), TitleLength);
   Settings.Artist = Cut(Ini.ReadString("Sauce", "Artist", Defaults.Artist), ArtistLength);
@@ -46,6 +50,7 @@ void LoadSettings() {
 }
 
 bool SaveSettings() {
+  if (!SettingsFromFile) return false;
   TIniFile Ini(SettingsFileName);
   Ini.SetString("Sauce", "Title", Settings.Title);
   Ini.SetString("Sauce", "Artist", Settings.Artist);
@@ -60,6 +65,8 @@ bool SaveSettings() {
   Ini.SetString("Various", "Tab", Settings.TabRuler);
   return Ini.UpdateFile();
 }
+
+void ResetSettingsFile() { SettingsFromFile = true; }
 
 std::string ReadFontDir(const std::string& ProgramDir, const std::string& StartDir) {
   const TIniFile Ini(zFileIO::EnsureTrailingSlash(ProgramDir) + SettingsFileName);

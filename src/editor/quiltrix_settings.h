@@ -14,8 +14,14 @@ constexpr const char* SettingsFileName = "quiltrix.ini";
 void LoadSettings();
 
 // Writes the same keys back, keeping the rest of the file. False when the
-// file could not be written; the old file is then left as it was.
+// file could not be written; the old file is then left as it was. Also
+// false, with nothing written, when the last LoadSettings found the file
+// there but could not read it: the values held are not the file's, and
+// would replace what it holds.
 bool SaveSettings();
+
+// As before any LoadSettings, for tests.
+void ResetSettingsFile();
 
 // The font directory: the "path" of section "fonts" of the settings file in
 // ProgramDir, or StartDir when that file is missing or names none.

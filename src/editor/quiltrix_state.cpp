@@ -3,6 +3,7 @@
 #include "m_Input.h"
 #include "m_Output.h"
 #include "quiltrix_layers.h"
+#include "quiltrix_settings.h"
 #include "quiltrix_undo.h"
 #include "zMenuForm.h"
 
@@ -58,6 +59,7 @@ void ResetEditorState() {
   HasSauce = false;
   LastTabCol = 1;
   Settings = DefaultSettings();
+  ResetSettingsFile();
   UndoRing = TUndo{};
   ClearUndoMemory();
   OpenMenu = 0;

@@ -28,6 +28,9 @@ class TIniFile {
   // Reads FileName when it is a readable regular file; otherwise starts empty.
   explicit TIniFile(const std::string& FileName);
 
+  // The file was read whole, or there was none: what it holds is known.
+  bool WasRead() const { return ReadWhole; }
+
   // The text after "=", or Default when the key is absent.
   std::string ReadString(const std::string& Section, const std::string& Key,
                          const std::string& Default) const;

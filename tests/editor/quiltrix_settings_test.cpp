@@ -246,6 +246,24 @@ TEST_F(SettingsFile, ShouldReportAFailedWriteAndLeaveTheOldFile) {
   EXPECT_TRUE(fs::is_directory(SettingsFileName));
 }
 
+// Regression: the defaults taken for a file that could not be read were
+// written over it once it could be.
+TEST_F(SettingsFile, ShouldNeverWriteValuesThatWereNotReadFromTheFile) {
+  fs::create_directory(SettingsFileName);  // there, and no regular file
+  LoadSettings();
+  EXPECT_EQ(GrChar.Tabs, 2);
+  fs::remove(SettingsFileName);
+  PutFile(SettingsFileName, "[Various]\nTabs=5\n");
+  EXPECT_FALSE(SaveSettings());
+  EXPECT_FALSE(SaveSettings()) << "nor at a later save";
+  EXPECT_EQ(FileText(SettingsFileName), "[Various]\nTabs=5\n");
+
+  LoadSettings();  // read now: its values are the file's
+  EXPECT_EQ(GrChar.Tabs, 5);
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_NE(FileText(SettingsFileName).find("Tabs=5\n"), std::string::npos);
+}
+
 TEST_F(SettingsFile, ShouldFindTheFontDirectoryBesideTheProgram) {
   struct FontCase {
     const char* Text;  // nullptr: no file
