@@ -135,14 +135,6 @@ constexpr unsigned char RxvtShiftFinal = '$';
 // Parameter and intermediate bytes of a control sequence.
 bool IsParameter(unsigned char B) { return B >= 0x20 && B <= 0x3F && B != RxvtShiftFinal; }
 
-// The bytes after Esc that begin a control string: DCS "P", OSC "]", APC
-// "_", PM "^" and SOS "X". Terminals send them as replies (a colour query's
-// answer is an OSC), never as keys.
-constexpr std::string_view StringIntroducers = "P]_^X";
-
-constexpr char Bel = '\x07';              // ends an OSC in xterm's form
-constexpr char StringTerminator = '\\';  // Esc and this (ST) end any control string
-
 }  // namespace
 
 char AltKey(char Ch) noexcept {
@@ -154,17 +146,6 @@ char AltKey(char Ch) noexcept {
 void TKeyDecoder::Feed(char Ch, std::string& Keys) {
   const unsigned char B = static_cast<unsigned char>(Ch);
   if (B == 0) return;
-  // These take any byte as theirs, control bytes too.
-  switch (State) {
-    case TState::String:
-      FeedString(B);
-      return;
-    case TState::StringEscape:
-      FeedStringEscape(B, Keys);
-      return;
-    default:
-      break;
-  }
   // Esc line feed is read as the line feed alone.
   if (State != TState::Ground && IsControl(B) && !(State == TState::Escape && B == '\n')) {
     CutShort(Keys);
@@ -182,9 +163,6 @@ void TKeyDecoder::Feed(char Ch, std::string& Keys) {
     case TState::CsiBracket:
     case TState::Ss3:
       Complete(B, Keys);
-      break;
-    case TState::String:
-    case TState::StringEscape:
       break;
   }
 }
@@ -214,8 +192,6 @@ void TKeyDecoder::FeedEscape(unsigned char B, std::string& Keys) {
     Begin(TState::Csi, '[');
   } else if (B == 'O') {
     Begin(TState::Ss3, 'O');
-  } else if (StringIntroducers.find(static_cast<char>(B)) != std::string_view::npos) {
-    Begin(TState::String, 0);
   } else if (B == '\n') {
     Keys += '\n';
   } else if (Alt != 0) {
@@ -228,7 +204,7 @@ void TKeyDecoder::FeedEscape(unsigned char B, std::string& Keys) {
 }
 
 // Pre: Esc "[" has been read, perhaps with parameters. Esc "[M" ends at its
-// "M" like any other: the editor asks for no mouse reports, which begin so,
+// "M" like any other: the editor turns mouse reports, which begin so, off,
 // and PuTTY's SCO function keys send it for F1.
 void TKeyDecoder::FeedCsi(unsigned char B, std::string& Keys) {
   if (SequenceLength == 1 && B == '[') {
@@ -243,26 +219,6 @@ void TKeyDecoder::FeedCsi(unsigned char B, std::string& Keys) {
   } else {
     Complete(B, Keys);
   }
-}
-
-// Pre: a control string has begun. Its bytes are dropped.
-void TKeyDecoder::FeedString(unsigned char B) {
-  if (B == Bel) {
-    State = TState::Ground;
-  } else if (B == Esc) {
-    State = TState::StringEscape;
-  }
-}
-
-// Pre: Esc within a control string. Any byte but the backslash of ST ends
-// the string without it, and the Esc begins a sequence of its own.
-void TKeyDecoder::FeedStringEscape(unsigned char B, std::string& Keys) {
-  if (B == StringTerminator) {
-    State = TState::Ground;
-    return;
-  }
-  Begin(TState::Escape, 0);
-  Feed(static_cast<char>(B), Keys);
 }
 
 void TKeyDecoder::Begin(TState NewState, char Introducer) {
@@ -292,14 +248,11 @@ void TKeyDecoder::Complete(unsigned char Final, std::string& Keys) {
   }
 }
 
-// A control string cut short gives nothing.
 void TKeyDecoder::CutShort(std::string& Keys) {
   const TState Ended = State;
   State = TState::Ground;
   if (Ended == TState::Escape) {
     Keys += Esc;
-  } else if (Ended == TState::String || Ended == TState::StringEscape) {
-    return;
   } else if (!SequenceTooLong) {
     const TSequenceKey* Prefix = FindSequence(std::string_view(Sequence, SequenceLength), TMatch::AnyByte);
     if (Prefix != nullptr) AppendKey(*Prefix, Keys);

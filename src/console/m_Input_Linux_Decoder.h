@@ -15,7 +15,7 @@ class TKeyDecoder {
  public:
   // An Esc that gets no further byte for this long is the Esc key.
   static constexpr int32_t EscapeWaitMs = 10;
-  // Once Esc "[", Esc "O" or a control string has begun, its rest may come
+  // Once Esc "[" or Esc "O" has begun, the rest of the sequence may come
   // this long after the byte before it (a line such as SSH splits
   // sequences); a longer pause ends the sequence where it stands.
   static constexpr int32_t SequenceWaitMs = 100;
@@ -39,15 +39,11 @@ class TKeyDecoder {
     Csi,           // after Esc "[", reading parameters up to the final byte
     CsiBracket,    // after Esc "[[": one more byte
     Ss3,           // after Esc "O": one more byte
-    String,        // a control string (OSC, DCS, APC, PM, SOS), up to BEL or Esc "\"
-    StringEscape,  // Esc within a control string
   };
 
   void FeedGround(unsigned char B, std::string& Keys);
   void FeedEscape(unsigned char B, std::string& Keys);
   void FeedCsi(unsigned char B, std::string& Keys);
-  void FeedString(unsigned char B);
-  void FeedStringEscape(unsigned char B, std::string& Keys);
   void Begin(TState NewState, char Introducer);
   // The sequence ends with byte Final, which belongs to it.
   void Complete(unsigned char Final, std::string& Keys);

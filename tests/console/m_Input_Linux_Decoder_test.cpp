@@ -90,8 +90,6 @@ TEST(KeyDecoder, ShouldEndEachKindOfSequenceAtItsOwnWait) {
       {"Esc [4", "\x1B[4", SequenceWait, X(End)},
       {"Esc [[", "\x1B[[", SequenceWait, ""},
       {"Esc O", "\x1BO", SequenceWait, ""},
-      {"OSC", "\x1B]0;title", SequenceWait, ""},
-      {"Esc in a DCS", "\x1BPq\x1B", SequenceWait, ""},
   };
   for (const TWaitCase& C : Cases) {
     TKeyDecoder Decoder;

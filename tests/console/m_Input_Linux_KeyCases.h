@@ -175,18 +175,16 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"PuTTY SCO F2", "\x1B[Nx", "x"},
       {"PuTTY SCO F1 then Up", "\x1B[M\x1B[A", X(Up)},
       {"PuTTY SCO F1 then DEL and Alt-A", "\x1B[M\x7F\x1B" "ax", "\b" + X(AltA) + "x"},
-      // Control strings are read to BEL or ST (Esc "\\") and give no key.
-      {"OSC colour reply with BEL", "\x1B]11;rgb:0000/0000/0000\x07x", "x"},
-      {"OSC colour reply with ST", "\x1B]10;rgb:aaaa/aaaa/aaaa\x1B\\x", "x"},
-      {"DCS reply", "\x1BP1$r0m\x1B\\x", "x"},
-      {"APC reply", "\x1B_Gi=1;OK\x1B\\x", "x"},
-      {"PM string", "\x1B^note\x1B\\x", "x"},
-      {"SOS string", "\x1BXtext\x1B\\x", "x"},
-      {"control bytes within a string", "\x1B]0;a\r\n\t\x7F[A\x07x", "x"},
-      {"string, then Alt-X", "\x1B]0;t\x07\x1Bx", X(AltX)},
-      // An Esc within a string that is no ST ends the string and is read afresh.
-      {"Esc ends a string", "\x1B]11;rgb\x1B[A", X(Up)},
-      {"Esc Esc ends a string", "\x1B]11;rgb\x1B\x1B", EscKey + EscKey},
+      // Esc and the byte that would begin a terminal's reply string are
+      // the two keys: the editor asks for no reply, and a user types these
+      // (Alt with Caps Lock, Alt-]), so none swallows the keys after it.
+      {"Esc X", "\x1BXhello", EscKey + "Xhello"},
+      {"Esc P", "\x1BPhello", EscKey + "Phello"},
+      {"Esc ]", "\x1B]hello", EscKey + "]hello"},
+      {"Esc ^", "\x1B^hello", EscKey + "^hello"},
+      {"Esc _", "\x1B_hello", EscKey + "_hello"},
+      {"Esc ], then Up", "\x1B]\x1B[A", EscKey + "]" + X(Up)},
+      {"what an OSC reply holds is typed", "\x1B]0;t\x07x", EscKey + "]0;t\x07x"},
       // A control byte inside a sequence ends it and is read afresh.
       {"Esc cuts a sequence", "\x1B[1;5\x1B[A", X(Up)},
       {"Enter cuts [", "\x1B[\r", "\r"},
@@ -207,8 +205,6 @@ inline const std::vector<KeyCase>& SequenceCases() {
       {"Ctrl-Up alone", "\x1B[1;5", ""},
       {"rxvt Shift-Home alone", "\x1B[7$", ""},
       {"PuTTY SCO F1 alone", "\x1B[M", ""},
-      {"OSC alone", "\x1B]11;rgb:00", ""},
-      {"Esc within a string alone", "\x1B]11;rgb\x1B", ""},
   };
   return Cases;
 }
@@ -249,8 +245,6 @@ inline const std::vector<PauseCase>& PauseCases() {
       {"Esc O cut short", "\x1BO", Long, "P", "P"},
       {"F5 cut short", "\x1B[1", Long, "5~", "5~"},
       {"Shift-Home cut short before its $", "\x1B[7", Long, "$x", "$x"},
-      {"OSC cut short", "\x1B]11;rgb:0", Long, "x", "x"},
-      {"Esc within a string cut short", "\x1B]0;t\x1B", Long, "x", "x"},
       // A begun sequence waits for its rest, as when a line splits it.
       {"F5 split", "\x1B[1", Short, "5~", X(F5)},
       {"Up split after [", "\x1B[", Short, "A", X(Up)},
@@ -258,8 +252,6 @@ inline const std::vector<PauseCase>& PauseCases() {
       {"Ctrl-Up split", "\x1B[1;", Short, "5Ax", "x"},
       {"Shift-Home split before its $", "\x1B[7", Short, "$x", "x"},
       {"PuTTY SCO F1, then a pause", "\x1B[M", Short, "ab", "ab"},
-      {"OSC split", "\x1B]11;rgb:00", Short, "00/0000/0000\x1B\\x", "x"},
-      {"OSC split in its ST", "\x1B]11;rgb:0000/0000/0000\x1B", Short, "\\x", "x"},
   };
   return Cases;
 }

@@ -1,7 +1,7 @@
 // The quiltrix binary reading keys as a slow line delivers them: a key's
-// sequence in pieces, replies of the terminal that nobody asked for, and
-// keys of other terminals that it has no use for, which must neither type
-// into the picture nor open the menu, nor swallow the keys after them.
+// sequence in pieces, and keys of other terminals that it has no use for,
+// which must neither type into the picture nor open the menu, nor swallow
+// the keys after them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,14 +26,11 @@ struct TArrival {
   std::string Typed;  // what stands in the picture afterwards
 };
 
-TEST_F(Keys, ShouldReadKeysSplitInTransitAndSkipRepliesAndKeysOfNoUse) {
+TEST_F(Keys, ShouldReadKeysSplitInTransitAndSkipKeysOfNoUse) {
   const TArrival Cases[] = {
       // F5 and F1 type the fifth and first character of the current set.
       {"F5 in two pieces", {"\x1B[1", "5~"}, milliseconds(30), std::string(1, BlockSet[4])},
       {"F1 in two pieces", {"\x1BO", "P"}, milliseconds(30), std::string(1, BlockSet[0])},
-      {"a colour reply", {"\x1B]11;rgb:0000/0000/0000\x1B\\"}, milliseconds(0), ""},
-      {"a colour reply in pieces", {"\x1B]11;rgb:00", "00/0000/0000\x07"}, milliseconds(30), ""},
-      {"a DCS reply", {"\x1BP1$r0m\x1B\\"}, milliseconds(0), ""},
       // Keys the editor has no use for end where their terminal ends them,
       // and what follows is typed.
       {"rxvt Shift-Home, then letters", {"\x1B[7$abc"}, milliseconds(0), "abc"},
@@ -52,6 +49,24 @@ TEST_F(Keys, ShouldReadKeysSplitInTransitAndSkipRepliesAndKeysOfNoUse) {
     const TScreen S = Screen();
     EXPECT_EQ(S.Rows(1, 2), Picture + "\n") << S.Text();
     EXPECT_NE(S.Row(25).find("Ins:"), std::string::npos) << "no menu opened\n" << S.Text();
+  }
+}
+
+// Regression: Esc and "X", "P", "]", "^" or "_" began a terminal's reply
+// string, which swallowed every key up to a pause. They are Esc (the menu
+// bar, which has no use for the character) and the character; the Esc keys
+// after them close the bar, open it and close it again.
+TEST_F(Keys, ShouldReadEscAndACapitalOrBracketAsTheTwoKeysTypedApart) {
+  ASSERT_TRUE(Start());
+  std::string Picture;
+  for (const char* After : {"X", "P", "]", "^", "_"}) {
+    SCOPED_TRACE(After);
+    ASSERT_TRUE(TypeSplit({"\x1B" + std::string(After), "\x1B", "\x1B", "\x1B", "h", "e", "l", "l", "o"},
+                          milliseconds(90)));
+    Picture += "hello";
+    const TScreen S = Screen();
+    EXPECT_EQ(S.Rows(1, 1), Picture) << S.Text();
+    EXPECT_NE(S.Row(25).find("Ins:"), std::string::npos) << "no menu open\n" << S.Text();
   }
 }
 
