@@ -257,8 +257,11 @@ void TInputLinux::QueueDecoded() {
     if (At + Length > Decoded.size()) break;
     if (!Hold) {
       QueueWholeKey(&Decoded[At]);
-    } else if (Held.size() + Length <= MaxHeldKeys) {
+    } else if (!DroppingHeld && HeldCount < MaxHeldKeys) {
       Held.append(Decoded, At, Length);
+      ++HeldCount;
+    } else {
+      DroppingHeld = true;
     }
     At += Length;
   }
@@ -278,8 +281,10 @@ bool TInputLinux::TakeHeldKeys() {
   while (Taken < Held.size() && KeyLength(Held[Taken]) <= RingFree()) {
     QueueWholeKey(&Held[Taken]);
     Taken += KeyLength(Held[Taken]);
+    --HeldCount;
   }
   Held.erase(0, Taken);
+  if (Held.empty()) DroppingHeld = false;
   return Taken > 0;
 }
 
@@ -336,17 +341,21 @@ bool TInputLinux::WaitReadable(int64_t TimeoutMs) {
     fd_set Set;
     FD_ZERO(&Set);
     FD_SET(Fd, &Set);
-    timespec Limit = {};
-    if (TimeoutMs >= 0) {
-      const int64_t Left = std::max(Deadline - MonotonicMs(), int64_t(0));
-      Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
-    }
-    const int Result = pselect(Fd + 1, &Set, nullptr, nullptr, TimeoutMs >= 0 ? &Limit : nullptr, &Open);
+    int64_t Left = TimeoutMs >= 0 ? std::max(Deadline - MonotonicMs(), int64_t(0)) : -1;
+    // A sequence begun during the hold, which the caller knew nothing of,
+    // still ends at its pause.
+    const bool UntilPause = Decoder.InSequence() && (Left < 0 || PauseLeftMs() < Left);
+    if (UntilPause) Left = PauseLeftMs();
+    timespec Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
+    const int Result = pselect(Fd + 1, &Set, nullptr, nullptr, Left >= 0 ? &Limit : nullptr, &Open);
     if (Result > 0) {
       Readable = true;
       break;
     }
-    if (Result == 0) break;
+    if (Result == 0) {
+      if (UntilPause) EndSequenceIfPaused();
+      break;
+    }
     if (errno != EINTR) {
       MarkEnded();
       break;

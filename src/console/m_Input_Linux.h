@@ -46,9 +46,11 @@ void ResetResizeRequest();
 // too small, every wait holds until a later SIGWINCH makes it usable again
 // (or the input ends). Meanwhile typed keys are read and decoded as they
 // come, pauses and all, and held; once the terminal is usable they are
-// handed out in order, before anything read later. Past MaxHeldKeys,
-// further keys are dropped; at the end of input, held keys are dropped
-// like bytes not yet decoded.
+// handed out in order, before anything read later. Once MaxHeldKeys are
+// held, every further key is dropped until the hold has been handed out,
+// so none comes out after a dropped one; at the end of input, held keys
+// are dropped like bytes not yet decoded. A sequence begun while too small
+// ends at its pause like any other, whatever wait follows the hold.
 class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
@@ -103,8 +105,8 @@ class TInputLinux {
  private:
   static constexpr int32_t InSize = 256;
   static constexpr int32_t RingSize = 20;  // one slot stays empty: 19 keys
-  // Held keys, counted as the decoder gives them (an extended key is two):
-  // as many as a Linux terminal's input buffer holds bytes.
+  // Held keys of any kind, as many as a Linux terminal's input buffer
+  // holds bytes.
   static constexpr std::size_t MaxHeldKeys = 4096;
 
   bool RingEmpty() const { return RingHead == RingTail; }
@@ -157,6 +159,8 @@ class TInputLinux {
   TKeyDecoder Decoder;
   std::string Decoded;           // keys the decoder gave for the last byte
   std::string Held;              // keys decoded while the terminal was too small, not yet in the ring
+  std::size_t HeldCount = 0;     // the keys in Held
+  bool DroppingHeld = false;     // a key was dropped from the full hold: so is every later one until it empties
   int64_t LastByteMs = 0;        // when the decoder got its last byte
   bool Ended = false;            // the input has ended
   bool EndReported = false;

@@ -644,6 +644,135 @@ TEST_F(ResizeSignal, ShouldKeepTheLoneEscOfKeysTypedWhileTooSmall) {
   EXPECT_EQ(std::string(Keys, 2), EscKey + "m");
 }
 
+// Reads all of Fd up to its end.
+std::string ReadToEnd(int Fd) {
+  std::string All;
+  char Buf[4096];
+  ssize_t Got;
+  while ((Got = read(Fd, Buf, sizeof(Buf))) > 0) All.append(Buf, static_cast<std::size_t>(Got));
+  return All;
+}
+
+// The next byte of Fd within MS milliseconds, or nothing.
+std::string ByteWithin(int Fd, int MS) {
+  pollfd Wait = {Fd, POLLIN, 0};
+  char Byte;
+  if (poll(&Wait, 1, MS) != 1 || read(Fd, &Byte, 1) != 1) return "";
+  return std::string(1, Byte);
+}
+
+// Regression: an Esc read during the hold just before the terminal grew
+// back began a sequence that the wait after the hold never ended, and the
+// key typed long after joined it (Alt-M). The reader runs in a child, which
+// reports its first answer of "too small" as 'h' and then each key it reads.
+TEST_F(ResizeSignal, ShouldEndAnEscReadJustBeforeTheTerminalGrowsAtItsPause) {
+  struct TWaitCase {
+    const char* Name;
+    std::function<char(TInputLinux&)> FirstKey;
+  };
+  const TWaitCase Cases[] = {
+      {"ReadKey", [](TInputLinux& R) { return R.ReadKey(); }},
+      {"WaitForKey", [](TInputLinux& R) { return R.WaitForKey(5000) ? R.ReadKey() : 'w'; }},
+  };
+  for (const TWaitCase& C : Cases) {
+    int Input[2];
+    int Report[2];
+    ASSERT_EQ(pipe(Input), 0);
+    ASSERT_EQ(pipe(Report), 0);
+    std::string First;
+    std::string Second;
+    const int Status = RunChild(
+        [&] {
+          close(Report[0]);
+          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
+          int Calls = 0;
+          Reader.SetResizeHandler([&] {
+            if (++Calls > 1) return true;
+            (void)!write(Report[1], "h", 1);
+            return false;
+          });
+          Reader.RequestResizeCheck();
+          const char FirstKey = C.FirstKey(Reader);
+          if (write(Report[1], &FirstKey, 1) != 1) return 2;
+          const char SecondKey = Reader.ReadKey();
+          return write(Report[1], &SecondKey, 1) == 1 ? 0 : 2;
+        },
+        [&](pid_t Pid) {
+          close(Report[1]);
+          if (ByteWithin(Report[0], 5000) != "h") return;
+          (void)!write(Input[1], "\x1B", 1);
+          if (!Taken(Input[1])) return;
+          kill(Pid, SIGWINCH);  // well within the Esc's pause
+          First = ByteWithin(Report[0], 1000);
+          (void)!write(Input[1], "m", 1);
+          Second = ByteWithin(Report[0], 5000);
+        });
+    for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
+    ASSERT_TRUE(WIFEXITED(Status)) << C.Name << ": status " << Status;
+    EXPECT_EQ(First + Second, EscKey + "m") << C.Name;
+  }
+}
+
+// Once the hold has 4096 keys of any kind, every later key is dropped; a
+// dropped one is never followed by a kept one. The child reports its
+// answers of "too small" and "usable" as 'h' and 'u', then the keys.
+TEST_F(ResizeSignal, ShouldHoldAsManyKeysOfAnyKindAndDropAllAfter) {
+  const std::string Up = "\x1B[A";
+  const struct {
+    const char* Name;
+    std::string Typed;
+    std::string Keys;
+  } Cases[] = {
+      {"an arrow counts as one key", std::string(4094, 'a') + Up + "bc", std::string(4094, 'a') + X(KeyCases::Up) + "b"},
+      {"nothing after a dropped arrow", std::string(4096, 'a') + Up + "b", std::string(4096, 'a')},
+      {"nothing after the last that fits", std::string(4095, 'a') + Up + "b" + Up,
+       std::string(4095, 'a') + X(KeyCases::Up)},
+  };
+  for (const auto& C : Cases) {
+    int Input[2];
+    int Report[2];
+    ASSERT_EQ(pipe(Input), 0);
+    ASSERT_EQ(pipe(Report), 0);
+    std::string Usable;
+    std::string Keys;
+    const int Status = RunChild(
+        [&] {
+          close(Report[0]);
+          close(Input[1]);
+          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
+          int Calls = 0;
+          Reader.SetResizeHandler([&] {
+            const bool Usable = ++Calls > 1;
+            (void)!write(Report[1], Usable ? "u" : "h", 1);
+            return Usable;
+          });
+          int Reported = 0;
+          Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
+          Reader.RequestResizeCheck();
+          std::string Read;
+          for (char Key = Reader.ReadKey(); Reported == 0; Key = Reader.ReadKey()) Read += Key;
+          return write(Report[1], Read.data(), Read.size()) == ssize_t(Read.size()) ? 0 : 2;
+        },
+        [&](pid_t Pid) {
+          close(Report[1]);
+          if (ByteWithin(Report[0], 5000) == "h") {
+            (void)!write(Input[1], C.Typed.data(), C.Typed.size());
+            Taken(Input[1]);
+            Sleep(20);  // the pause after the last byte is over too
+            kill(Pid, SIGWINCH);
+            // Out of the hold, the held keys come before any read of the end.
+            Usable = ByteWithin(Report[0], 5000);
+          }
+          close(Input[1]);
+          Keys = ReadToEnd(Report[0]);
+        });
+    for (int Fd : {Input[0], Report[0]}) close(Fd);
+    EXPECT_EQ(Usable, "u") << C.Name;
+    ASSERT_TRUE(WIFEXITED(Status)) << C.Name << ": status " << Status;
+    EXPECT_EQ(Keys, C.Keys) << C.Name;
+  }
+}
+
 // The end of the input ends the hold; what was held goes, as unread bytes do.
 TEST_F(ResizeSignal, ShouldEndTheHoldAtTheEndOfInput) {
   int Ends[2];

@@ -154,6 +154,38 @@ const THeldKeys HeldCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys, testing::ValuesIn(HeldCases),
                          [](const testing::TestParamInfo<THeldKeys>& Info) { return Info.param.Name; });
 
+// Regression: an Esc typed just before the terminal grew back began a
+// sequence that no later wait ended, so a key typed long after joined it
+// (Alt-M deletes the row).
+TEST_F(SmallTerminal, ShouldEndAnEscTypedAsTheTerminalGrowsAtItsPause) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Type("Keep this row"));
+  ASSERT_TRUE(Key(Home));
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
+  ASSERT_TRUE(TypeThenResize("\x1B", std::chrono::milliseconds(2), 80, 25));
+  ASSERT_TRUE(TypeSplit({"", "m"}, std::chrono::milliseconds(500)));
+  ASSERT_TRUE(WaitUntil(HeldCases[0].Shown, HeldCases[0].What));
+  ASSERT_TRUE(Key(Esc));
+  const TScreen S = Screen();
+  EXPECT_EQ(S.Row(1), "Keep this row" + std::string(67, ' ')) << S.Text();
+}
+
+// Regression: the hold counted an arrow key as two, and dropped End for
+// want of room while keeping the "b" after it.
+TEST_F(SmallTerminal, ShouldHoldKeysOfEveryKindAsOneEach) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
+  std::string Typed;
+  for (int N = 0; N < 2047; ++N) Typed += KeyBytes(Home);
+  ASSERT_TRUE(Type(Typed + "a" + KeyBytes(End) + "b"));
+  ASSERT_TRUE(Resize(80, 25));
+  ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).ends_with("b"); }, "b in column 80"));
+  const TScreen S = Screen();
+  EXPECT_EQ(S.Row(1), "a" + std::string(78, ' ') + "b") << S.Text();
+}
+
 TEST_F(SmallTerminal, ShouldShowTheNoticeFromTheStartAndGoOnOnceLargeEnough) {
   ASSERT_TRUE(Resize(60, 20));
   ASSERT_TRUE(StartProgram(QuiltrixBinary()));

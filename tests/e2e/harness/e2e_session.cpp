@@ -311,12 +311,7 @@ bool TPtySession::TypeSplit(const std::vector<std::string>& Pieces, milliseconds
                             TWhere Where) {
   bool First = true;
   for (const std::string& Piece : Pieces) {
-    if (!First) {
-      // Reading on meanwhile, so the program is never held up by its output.
-      const auto PieceDue = TClock::now() + Gap;
-      while (TClock::now() < PieceDue && PumpFor(Until(PieceDue)) != TPump::Ended) {
-      }
-    }
+    if (!First) PumpDuring(Gap);
     First = false;
     if (!WriteAll(Piece, Where)) return false;
   }
@@ -324,6 +319,24 @@ bool TPtySession::TypeSplit(const std::vector<std::string>& Pieces, milliseconds
 }
 
 bool TPtySession::Resize(int NewCols, int NewRows, TWhere Where) {
+  return SetSize(NewCols, NewRows, Where) && (Pid < 0 || Settle(Where));
+}
+
+bool TPtySession::TypeThenResize(std::string_view Bytes, milliseconds Gap, int NewCols, int NewRows,
+                                 TWhere Where) {
+  if (!WriteAll(Bytes, Where)) return false;
+  PumpDuring(Gap);
+  return SetSize(NewCols, NewRows, Where) && Settle(Where);
+}
+
+// Reading on meanwhile, so the program is never held up by its output.
+void TPtySession::PumpDuring(milliseconds Gap) {
+  const auto Due = TClock::now() + Gap;
+  while (TClock::now() < Due && PumpFor(Until(Due)) != TPump::Ended) {
+  }
+}
+
+bool TPtySession::SetSize(int NewCols, int NewRows, TWhere Where) {
   if (Broken) return false;
   Cols = NewCols;
   Rows = NewRows;
@@ -336,7 +349,7 @@ bool TPtySession::Resize(int NewCols, int NewRows, TWhere Where) {
   // The kernel sends SIGWINCH to the program.
   if (ioctl(Master, TIOCSWINSZ, &Size) != 0)
     return Fail(Where, std::string("cannot resize: ") + std::strerror(errno));
-  return Settle(Where);
+  return true;
 }
 
 bool TPtySession::Settle(TWhere Where) {

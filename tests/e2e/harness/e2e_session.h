@@ -101,6 +101,10 @@ class TPtySession {
   // the program starts in; afterwards, a resize that the program learns of
   // by SIGWINCH, after which the output is waited for until it is quiet.
   bool Resize(int Cols, int Rows, TWhere Where = TWhere::current());
+  // Sends Bytes as typed, gives the terminal a new size Gap later, then
+  // waits until the output is quiet: a key typed at the edge of a resize.
+  bool TypeThenResize(std::string_view Bytes, std::chrono::milliseconds Gap, int Cols, int Rows,
+                      TWhere Where = TWhere::current());
 
   // Waits until nothing has been written for QuietTime and the program is
   // no longer busy (on a processor or waiting for the disk): the program
@@ -148,6 +152,10 @@ class TPtySession {
   char ProgramState() const;
   bool ProgramBusy() const;
   bool WriteAll(std::string_view Bytes, TWhere Where);
+  // Reads the output until Gap has passed.
+  void PumpDuring(std::chrono::milliseconds Gap);
+  // The new size, which the program learns of by SIGWINCH once it runs.
+  bool SetSize(int NewCols, int NewRows, TWhere Where);
   // Path copied into a new directory open to all (ProgramCopyDir); Copy
   // names the copy.
   bool CopyProgramForNobody(const std::string& Path, std::string& Copy);
