@@ -18,8 +18,10 @@ namespace m_Output_Linux {
 namespace {
 
 // Into the alternate screen (xterm mode 1049: the shell's screen is kept
-// and comes back on leaving), then G0 := the IBM PC set (Linux console).
-constexpr char EnterSequence[] = "\x1B[?1049h\x1B(U";
+// and comes back on leaving); mouse reports off (X10 mode 9, then 1000,
+// 1002 and 1003), since a program before may have left them on and their
+// bytes would read as keys; then G0 := the IBM PC set (Linux console).
+constexpr char EnterSequence[] = "\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U";
 // The terminal's own rendition, G0 := US ASCII, out of the alternate screen.
 constexpr char ResetRendition[] = "\x1B[0m";
 constexpr char AsciiCharset[] = "\x1B(B";

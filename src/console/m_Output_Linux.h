@@ -41,8 +41,9 @@ std::string FullSgr(uint8_t Attr);
 
 class TOutputLinux {
  public:
-  // Raw mode on Fd, then written at once: into the alternate screen, the
-  // IBM PC character set and attribute 7 ("\e[?1049h\e(U\e[0;37;40m");
+  // Raw mode on Fd, then written at once: into the alternate screen, mouse
+  // reports off, the IBM PC character set and attribute 7
+  // ("\e[?1049h\e[?9l\e[?1000l\e[?1002l\e[?1003l\e(U\e[0;37;40m");
   // then a screen clear. With Active false buffered output is dropped
   // instead of written.
   explicit TOutputLinux(bool Active, int Fd = 1, TEncodingMode Mode = LocaleEncodingMode());

@@ -83,7 +83,7 @@ TEST(WriterDescriptor, ShouldMakeTheTerminalRawAndRestoreIt) {
   Out.reset();
   EXPECT_TRUE(SameSettings(SettingsOf(Pty.Slave), Before));
   // no output processing: the bytes arrive as written
-  EXPECT_EQ(Pty.Received(), "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[H\x1B[0;97;44m\u2554"
+  EXPECT_EQ(Pty.Received(), "\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U\x1B[0;37;40m\x1B[2J\x1B[H\x1B[0;97;44m\u2554"
                             "\x1B[0m\x1B(B\x1B[?1049l");
 }
 
@@ -126,11 +126,11 @@ TEST(WriterDescriptor, ShouldStillWriteWhenTheDescriptorIsNoTerminal) {
     Out.Flush();
   }
   close(Pipe[1]);
-  char Bytes[64];
+  char Bytes[128];
   const ssize_t Len = read(Pipe[0], Bytes, sizeof Bytes);
   close(Pipe[0]);
   EXPECT_EQ(std::string(Bytes, Len > 0 ? Len : 0),
-            "\x1B[?1049h\x1B(U\x1B[0;37;40m\x1B[2J\x1B[Hok\x1B[0m\x1B(B\x1B[?1049l");
+            "\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U\x1B[0;37;40m\x1B[2J\x1B[Hok\x1B[0m\x1B(B\x1B[?1049l");
 }
 
 // ---- Write failures, through a stand-in for write(2)

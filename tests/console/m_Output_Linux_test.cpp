@@ -34,7 +34,7 @@ TEST(TerminalWriter, ShouldResetAndClearAtCreation) {
   OutputRig Rig;
   // The alternate screen first, so that the clear never wipes the shell's screen.
   EXPECT_EQ(Rig.CreationWrites,
-            (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m", "\x1B[2J\x1B[H"}));
+            (Writes{"\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U\x1B[0;37;40m", "\x1B[2J\x1B[H"}));
   const TOutputLinux& Out = Rig.Out();
   EXPECT_EQ(Out.TextAttr, 7);
   EXPECT_EQ(Out.CursorX, 1);
@@ -88,7 +88,7 @@ TEST(TerminalWriter, ShouldHandTheTerminalBackOnceAndTakeItAgainAsItWas) {
 
     Out.GotoXY(5, 6);
     Out.TakeTerminal();
-    Writes Expected{"\x1B[?1049h\x1B(U\x1B[0;97;44m"};  // into the attribute in force
+    Writes Expected{"\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U\x1B[0;97;44m"};  // into the attribute in force
     if (WithShape) Expected.push_back(Shape);
     EXPECT_EQ(Rig.Writes(), Expected);
     EXPECT_EQ(Out.CursorX, 5);
@@ -432,7 +432,7 @@ TEST(TerminalWriter, ShouldClearOnlyTheWindowRows) {
 
 TEST(TerminalWriter, ShouldThrowBufferedOutputAwayWhenInactive) {
   OutputRig Rig(TEncodingMode::CodePage437, false);
-  EXPECT_EQ(Rig.CreationWrites, (Writes{"\x1B[?1049h\x1B(U\x1B[0;37;40m"}));
+  EXPECT_EQ(Rig.CreationWrites, (Writes{"\x1B[?1049h\x1B[?9l\x1B[?1000l\x1B[?1002l\x1B[?1003l\x1B(U\x1B[0;37;40m"}));
   TOutputLinux& Out = Rig.Out();
   Out.WriteXY(5, 5, 0x1F, "hidden");
   Out.BufferText(std::string(3000, 'b'));
