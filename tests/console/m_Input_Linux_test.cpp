@@ -600,50 +600,6 @@ bool Taken(int Fd) {
   return false;
 }
 
-// A lone Esc typed while too small stays the Esc key, though the key after
-// it is handed out only once the terminal is usable again. The reader runs
-// in a child, which reports the keys it read on a pipe; its first answer
-// of "too small" is reported as 'h'.
-TEST_F(ResizeSignal, ShouldKeepTheLoneEscOfKeysTypedWhileTooSmall) {
-  int Input[2];
-  int Report[2];
-  ASSERT_EQ(pipe(Input), 0);
-  ASSERT_EQ(pipe(Report), 0);
-  bool TakenWhileSmall = true;
-  const int Status = RunChild(
-      [&] {
-        close(Report[0]);
-        TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
-        int Calls = 0;
-        Reader.SetResizeHandler([&] {
-          if (++Calls > 1) return true;
-          (void)!write(Report[1], "h", 1);
-          return false;
-        });
-        Reader.RequestResizeCheck();
-        const char Keys[] = {Reader.ReadKey(), Reader.ReadKey()};
-        return write(Report[1], Keys, 2) == 2 ? 0 : 2;
-      },
-      [&](pid_t Pid) {
-        close(Report[1]);
-        char Byte;
-        if (read(Report[0], &Byte, 1) != 1) return;
-        (void)!write(Input[1], "\x1B", 1);
-        TakenWhileSmall = Taken(Input[1]) && TakenWhileSmall;
-        Sleep(5 * TKeyDecoder::EscapeWaitMs);
-        (void)!write(Input[1], "m", 1);
-        TakenWhileSmall = Taken(Input[1]) && TakenWhileSmall;
-        kill(Pid, SIGWINCH);
-      });
-  char Keys[3] = {};
-  const ssize_t Got = read(Report[0], Keys, 2);
-  for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
-  ASSERT_TRUE(WIFEXITED(Status)) << "status " << Status;
-  EXPECT_TRUE(TakenWhileSmall);
-  ASSERT_EQ(Got, 2);
-  EXPECT_EQ(std::string(Keys, 2), EscKey + "m");
-}
-
 // Reads all of Fd up to its end.
 std::string ReadToEnd(int Fd) {
   std::string All;
@@ -661,10 +617,92 @@ std::string ByteWithin(int Fd, int MS) {
   return std::string(1, Byte);
 }
 
+// A reader in a child process on a terminal too small until the first
+// SIGWINCH, typed into through a pipe. The child reports on another pipe:
+// 'h' for its answer of "too small", 'u' once the terminal is usable, and
+// whatever Keys writes there.
+class SmallTerminalChild {
+ public:
+  SmallTerminalChild() {
+    EXPECT_EQ(pipe(Input), 0);
+    EXPECT_EQ(pipe(Report), 0);
+  }
+  ~SmallTerminalChild() {
+    for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
+  }
+
+  // Runs Keys on the child's reader, which must end within seconds, and
+  // Parent meanwhile, once the child is holding. True when the child
+  // reported the hold, and Keys and the report on the keys both succeeded.
+  bool Run(const std::function<std::string(TInputLinux&)>& Keys, const std::function<void(pid_t)>& Parent) {
+    bool Held = false;
+    const int Status = RunChild(
+        [&] {
+          close(Report[0]);
+          close(Input[1]);
+          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
+          int Calls = 0;
+          Reader.SetResizeHandler([&] {
+            const bool Usable = ++Calls > 1;
+            (void)!write(Report[1], Usable ? "u" : "h", 1);
+            return Usable;
+          });
+          Reader.RequestResizeCheck();
+          const std::string Read = Keys(Reader);
+          return Say(Read) ? 0 : 2;
+        },
+        [&](pid_t Pid) {
+          close(Report[1]);
+          Report[1] = -1;
+          Held = ByteWithin(Report[0], 5000) == "h";
+          if (Held) Parent(Pid);
+          EndInput();
+        });
+    return Held && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+  }
+
+  // For the child: reports Keys at once.
+  bool Say(const std::string& Keys) {
+    return write(Report[1], Keys.data(), Keys.size()) == ssize_t(Keys.size());
+  }
+  // For the parent.
+  void Type(const std::string& Bytes) { (void)!write(Input[1], Bytes.data(), Bytes.size()); }
+  // Waits up to a second for the child to read every byte typed.
+  bool AllTaken() const { return Taken(Input[1]); }
+  void EndInput() {
+    if (Input[1] >= 0) close(Input[1]);
+    Input[1] = -1;
+  }
+  int Reports() const { return Report[0]; }
+
+ private:
+  int Input[2] = {-1, -1};
+  int Report[2] = {-1, -1};
+};
+
+// A lone Esc typed while too small stays the Esc key, though the key after
+// it is handed out only once the terminal is usable again.
+TEST_F(ResizeSignal, ShouldKeepTheLoneEscOfKeysTypedWhileTooSmall) {
+  SmallTerminalChild Child;
+  bool TakenWhileSmall = false;
+  std::string Reported;
+  ASSERT_TRUE(Child.Run([](TInputLinux& R) { return std::string{R.ReadKey(), R.ReadKey()}; },
+                        [&](pid_t Pid) {
+                          Child.Type("\x1B");
+                          TakenWhileSmall = Child.AllTaken();
+                          Sleep(5 * TKeyDecoder::EscapeWaitMs);
+                          Child.Type("m");
+                          TakenWhileSmall = Child.AllTaken() && TakenWhileSmall;
+                          kill(Pid, SIGWINCH);
+                          Reported = ReadToEnd(Child.Reports());
+                        }));
+  EXPECT_TRUE(TakenWhileSmall);
+  EXPECT_EQ(Reported, "u" + EscKey + "m");
+}
+
 // Regression: an Esc read during the hold just before the terminal grew
 // back began a sequence that the wait after the hold never ended, and the
-// key typed long after joined it (Alt-M). The reader runs in a child, which
-// reports its first answer of "too small" as 'h' and then each key it reads.
+// key typed long after joined it (Alt-M).
 TEST_F(ResizeSignal, ShouldEndAnEscReadJustBeforeTheTerminalGrowsAtItsPause) {
   struct TWaitCase {
     const char* Name;
@@ -675,47 +713,30 @@ TEST_F(ResizeSignal, ShouldEndAnEscReadJustBeforeTheTerminalGrowsAtItsPause) {
       {"WaitForKey", [](TInputLinux& R) { return R.WaitForKey(5000) ? R.ReadKey() : 'w'; }},
   };
   for (const TWaitCase& C : Cases) {
-    int Input[2];
-    int Report[2];
-    ASSERT_EQ(pipe(Input), 0);
-    ASSERT_EQ(pipe(Report), 0);
+    SmallTerminalChild Child;
     std::string First;
     std::string Second;
-    const int Status = RunChild(
-        [&] {
-          close(Report[0]);
-          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
-          int Calls = 0;
-          Reader.SetResizeHandler([&] {
-            if (++Calls > 1) return true;
-            (void)!write(Report[1], "h", 1);
-            return false;
-          });
-          Reader.RequestResizeCheck();
-          const char FirstKey = C.FirstKey(Reader);
-          if (write(Report[1], &FirstKey, 1) != 1) return 2;
-          const char SecondKey = Reader.ReadKey();
-          return write(Report[1], &SecondKey, 1) == 1 ? 0 : 2;
+    ASSERT_TRUE(Child.Run(
+        [&](TInputLinux& R) {
+          Child.Say(std::string(1, C.FirstKey(R)));
+          return std::string(1, R.ReadKey());
         },
         [&](pid_t Pid) {
-          close(Report[1]);
-          if (ByteWithin(Report[0], 5000) != "h") return;
-          (void)!write(Input[1], "\x1B", 1);
-          if (!Taken(Input[1])) return;
+          Child.Type("\x1B");
+          if (!Child.AllTaken()) return;
           kill(Pid, SIGWINCH);  // well within the Esc's pause
-          First = ByteWithin(Report[0], 1000);
-          (void)!write(Input[1], "m", 1);
-          Second = ByteWithin(Report[0], 5000);
-        });
-    for (int Fd : {Input[0], Input[1], Report[0]}) close(Fd);
-    ASSERT_TRUE(WIFEXITED(Status)) << C.Name << ": status " << Status;
+          if (ByteWithin(Child.Reports(), 1000) != "u") return;
+          First = ByteWithin(Child.Reports(), 1000);
+          Child.Type("m");
+          Second = ByteWithin(Child.Reports(), 5000);
+        }))
+        << C.Name;
     EXPECT_EQ(First + Second, EscKey + "m") << C.Name;
   }
 }
 
 // Once the hold has 4096 keys of any kind, every later key is dropped; a
-// dropped one is never followed by a kept one. The child reports its
-// answers of "too small" and "usable" as 'h' and 'u', then the keys.
+// dropped one is never followed by a kept one.
 TEST_F(ResizeSignal, ShouldHoldAsManyKeysOfAnyKindAndDropAllAfter) {
   const std::string Up = "\x1B[A";
   const struct {
@@ -729,47 +750,27 @@ TEST_F(ResizeSignal, ShouldHoldAsManyKeysOfAnyKindAndDropAllAfter) {
        std::string(4095, 'a') + X(KeyCases::Up)},
   };
   for (const auto& C : Cases) {
-    int Input[2];
-    int Report[2];
-    ASSERT_EQ(pipe(Input), 0);
-    ASSERT_EQ(pipe(Report), 0);
-    std::string Usable;
-    std::string Keys;
-    const int Status = RunChild(
-        [&] {
-          close(Report[0]);
-          close(Input[1]);
-          TInputLinux Reader(Input[0], TEncodingMode::CodePage437);
-          int Calls = 0;
-          Reader.SetResizeHandler([&] {
-            const bool Usable = ++Calls > 1;
-            (void)!write(Report[1], Usable ? "u" : "h", 1);
-            return Usable;
-          });
-          int Reported = 0;
-          Reader.SetEndOfInputHandler([&Reported] { ++Reported; });
-          Reader.RequestResizeCheck();
+    SmallTerminalChild Child;
+    std::string Reported;
+    ASSERT_TRUE(Child.Run(
+        [](TInputLinux& R) {
+          int Ends = 0;
+          R.SetEndOfInputHandler([&Ends] { ++Ends; });
           std::string Read;
-          for (char Key = Reader.ReadKey(); Reported == 0; Key = Reader.ReadKey()) Read += Key;
-          return write(Report[1], Read.data(), Read.size()) == ssize_t(Read.size()) ? 0 : 2;
+          for (char Key = R.ReadKey(); Ends == 0; Key = R.ReadKey()) Read += Key;
+          return Read;
         },
         [&](pid_t Pid) {
-          close(Report[1]);
-          if (ByteWithin(Report[0], 5000) == "h") {
-            (void)!write(Input[1], C.Typed.data(), C.Typed.size());
-            Taken(Input[1]);
-            Sleep(20);  // the pause after the last byte is over too
-            kill(Pid, SIGWINCH);
-            // Out of the hold, the held keys come before any read of the end.
-            Usable = ByteWithin(Report[0], 5000);
-          }
-          close(Input[1]);
-          Keys = ReadToEnd(Report[0]);
-        });
-    for (int Fd : {Input[0], Report[0]}) close(Fd);
-    EXPECT_EQ(Usable, "u") << C.Name;
-    ASSERT_TRUE(WIFEXITED(Status)) << C.Name << ": status " << Status;
-    EXPECT_EQ(Keys, C.Keys) << C.Name;
+          Child.Type(C.Typed);
+          Child.AllTaken();
+          Sleep(20);  // the pause after the last byte is over too
+          kill(Pid, SIGWINCH);
+          // Out of the hold, the held keys come before any read of the end.
+          if (ByteWithin(Child.Reports(), 5000) == "u") Child.EndInput();
+          Reported = ReadToEnd(Child.Reports());
+        }))
+        << C.Name;
+    EXPECT_EQ(Reported, C.Keys) << C.Name;
   }
 }
 
