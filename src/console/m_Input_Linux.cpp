@@ -257,11 +257,9 @@ void TInputLinux::QueueDecoded() {
     if (At + Length > Decoded.size()) break;
     if (!Hold) {
       QueueWholeKey(&Decoded[At]);
-    } else if (!DroppingHeld && HeldCount < MaxHeldKeys) {
+    } else if (HeldCount < MaxHeldKeys) {
       Held.append(Decoded, At, Length);
       ++HeldCount;
-    } else {
-      DroppingHeld = true;
     }
     At += Length;
   }
@@ -284,7 +282,6 @@ bool TInputLinux::TakeHeldKeys() {
     --HeldCount;
   }
   Held.erase(0, Taken);
-  if (Held.empty()) DroppingHeld = false;
   return Taken > 0;
 }
 

@@ -47,9 +47,9 @@ void ResetResizeRequest();
 // (or the input ends). Meanwhile typed keys are read and decoded as they
 // come, pauses and all, and held; once the terminal is usable they are
 // handed out in order, before anything read later. Once MaxHeldKeys are
-// held, every further key is dropped until the hold has been handed out,
-// so none comes out after a dropped one; at the end of input, held keys
-// are dropped like bytes not yet decoded. A sequence begun while too small
+// held, every further key is dropped (no key is held again before the hold
+// has been handed out, so none comes out after a dropped one); at the end
+// of input, held keys are dropped like bytes not yet decoded. A sequence begun while too small
 // ends at its pause like any other, whatever wait follows the hold.
 class TInputLinux {
  public:
@@ -160,7 +160,6 @@ class TInputLinux {
   std::string Decoded;           // keys the decoder gave for the last byte
   std::string Held;              // keys decoded while the terminal was too small, not yet in the ring
   std::size_t HeldCount = 0;     // the keys in Held
-  bool DroppingHeld = false;     // a key was dropped from the full hold: so is every later one until it empties
   int64_t LastByteMs = 0;        // when the decoder got its last byte
   bool Ended = false;            // the input has ended
   bool EndReported = false;

@@ -164,7 +164,7 @@ TEST_F(SmallTerminal, ShouldEndAnEscTypedAsTheTerminalGrowsAtItsPause) {
   ASSERT_TRUE(Resize(60, 20));
   ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
   ASSERT_TRUE(TypeThenResize("\x1B", std::chrono::milliseconds(2), 80, 25));
-  ASSERT_TRUE(TypeSplit({"", "m"}, std::chrono::milliseconds(500)));
+  ASSERT_TRUE(TypeSplit({"", "m"}, std::chrono::milliseconds(500)));  // m half a second later
   ASSERT_TRUE(WaitUntil(HeldCases[0].Shown, HeldCases[0].What));
   ASSERT_TRUE(Key(Esc));
   const TScreen S = Screen();
