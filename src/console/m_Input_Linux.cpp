@@ -193,6 +193,27 @@ bool TInputLinux::WaitForKey(int32_t MS) {
   }
 }
 
+void TInputLinux::Delay(int32_t MS) {
+  const int64_t Deadline = MonotonicMs() + std::max(MS, int32_t(0));
+  const sigset_t Handled = HandledSignalSet();
+  sigset_t Open;
+  sigprocmask(SIG_BLOCK, &Handled, &Open);
+  Delaying = true;
+  while (!Ended) {
+    if (!HoldWhileTooSmall(Open)) {
+      MarkEnded();
+      break;
+    }
+    const int64_t Left = Deadline - MonotonicMs();
+    if (Left <= 0) break;
+    HoldTypedKeys(Open, Left);
+  }
+  // Bytes read in the last step are decoded now, when they came.
+  DecodeReadBytes();
+  Delaying = false;
+  sigprocmask(SIG_SETMASK, &Open, nullptr);
+}
+
 char TInputLinux::ReadRawChar() {
   if (InCount == 0) FillInBuffer();
   if (InCount == 0) return 0;
@@ -248,9 +269,9 @@ void TInputLinux::Decode(char B) {
 }
 
 void TInputLinux::QueueDecoded() {
-  // Keys decoded while the terminal is too small, and any after them until
-  // those are all taken, are held.
-  const bool Hold = !ScreenUsable || !Held.empty();
+  // Keys decoded while the terminal is too small or within Delay, and any
+  // after them until those are all taken, are held.
+  const bool Hold = !ScreenUsable || Delaying || !Held.empty();
   std::size_t At = 0;
   while (At < Decoded.size()) {
     const int32_t Length = KeyLength(Decoded[At]);
@@ -371,26 +392,21 @@ bool TInputLinux::HoldWhileTooSmall(const sigset_t& Open) {
       ScreenUsable = !ResizeHandler || ResizeHandler();
     }
     if (ScreenUsable) return true;
-    if (!HoldTypedKeys(Open)) return false;
+    if (!HoldTypedKeys(Open, -1)) return false;
   }
 }
 
-bool TInputLinux::HoldTypedKeys(const sigset_t& Open) {
-  while (InCount > 0) {
-    const char B = ReadRawChar();
-    if (B != 0) Decode(B);
-  }
+bool TInputLinux::HoldTypedKeys(const sigset_t& Open, int64_t LimitMs) {
+  DecodeReadBytes();
   fd_set Set;
   FD_ZERO(&Set);
   if (Watchable()) FD_SET(Fd, &Set);
-  // Only a begun sequence has a time limit: its pause ends it.
-  timespec Limit = {};
-  const bool Timed = Decoder.InSequence();
-  if (Timed) {
-    const int64_t Left = PauseLeftMs();
-    Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
-  }
-  const int Result = pselect(Watchable() ? Fd + 1 : 0, &Set, nullptr, nullptr, Timed ? &Limit : nullptr, &Open);
+  // A begun sequence ends at its pause.
+  int64_t Left = LimitMs;
+  if (Decoder.InSequence()) Left = Left < 0 ? PauseLeftMs() : std::min(Left, PauseLeftMs());
+  timespec Limit = {time_t(Left / 1000), long(Left % 1000) * 1000000};
+  const int Result =
+      pselect(Watchable() ? Fd + 1 : 0, &Set, nullptr, nullptr, Left >= 0 ? &Limit : nullptr, &Open);
   if (Result > 0) {
     FillInBuffer();
   } else if (Result == 0) {
@@ -399,6 +415,13 @@ bool TInputLinux::HoldTypedKeys(const sigset_t& Open) {
     MarkEnded();
   }
   return !Ended;
+}
+
+void TInputLinux::DecodeReadBytes() {
+  while (InCount > 0) {
+    const char B = ReadRawChar();
+    if (B != 0) Decode(B);
+  }
 }
 
 bool TInputLinux::Watchable() const { return Fd >= 0 && Fd < FD_SETSIZE; }

@@ -15,7 +15,7 @@
 
 namespace m_Input_Linux {
 
-// Waits MS milliseconds; signals do not cut the wait short.
+// Waits MS milliseconds, reading nothing; signals do not cut the wait short.
 void Sleep(uint16_t MS);
 
 // Forgets the signals that have been caught, for tests.
@@ -49,8 +49,9 @@ void ResetResizeRequest();
 // handed out in order, before anything read later. Once MaxHeldKeys are
 // held, every further key is dropped (no key is held again before the hold
 // has been handed out, so none comes out after a dropped one); at the end
-// of input, held keys are dropped like bytes not yet decoded. A sequence begun while too small
-// ends at its pause like any other, whatever wait follows the hold.
+// of input, held keys are dropped like bytes not yet decoded. A sequence
+// begun while too small ends at its pause like any other, whatever wait
+// follows the hold. Delay holds the keys typed while it waits the same way.
 class TInputLinux {
  public:
   // Reads Fd, which stays open; Encoding says how the terminal sends
@@ -73,6 +74,11 @@ class TInputLinux {
   void DrainKeys();
   // True when a key is waiting or comes within MS milliseconds.
   bool WaitForKey(int32_t MS);
+  // Waits MS milliseconds. What is typed meanwhile is read and decoded as it
+  // comes, so a pause between two keys keeps its meaning (Esc, a pause and
+  // "m" stay two keys), and held: the keys come out afterwards, in order.
+  // Signals are acted on as in every wait; a stop signal ends the wait.
+  void Delay(int32_t MS);
 
   void SetEndOfInputHandler(std::function<void()> Handler);
   // HandBack runs before the program stops, TakeBack once it goes on
@@ -132,11 +138,13 @@ class TInputLinux {
   // hold while the terminal is too small. False when a stop signal came or
   // the input ended. Pre: the handled signals are blocked; Open lets them in.
   bool HoldWhileTooSmall(const sigset_t& Open);
-  // One step of the hold: decodes the bytes already read, then waits for
-  // more (and reads them), for a signal, or for the pause that ends a begun
-  // sequence. False once the input has ended. Pre: the handled signals
-  // are blocked; Open lets them in.
-  bool HoldTypedKeys(const sigset_t& Open);
+  // One step of a hold: decodes the bytes already read, then waits up to
+  // LimitMs (no limit when negative) for more (and reads them), for a
+  // signal, or for the pause that ends a begun sequence. False once the
+  // input has ended. Pre: the handled signals are blocked; Open lets them in.
+  bool HoldTypedKeys(const sigset_t& Open, int64_t LimitMs);
+  // Decodes every byte read and not yet decoded.
+  void DecodeReadBytes();
   // Fd can be waited for with select.
   bool Watchable() const;
   // Acts on the signals caught since the last look; true once one of the
@@ -170,6 +178,7 @@ class TInputLinux {
   std::function<void()> BeforeWait;
   bool ResizeDue = false;        // RequestResizeCheck was called
   bool ScreenUsable = true;      // the resize handler's last answer
+  bool Delaying = false;         // within Delay: decoded keys are held
 };
 
 }  // namespace m_Input_Linux

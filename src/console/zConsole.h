@@ -157,6 +157,7 @@ char AltKey(char Ch);
 // When a key is waiting it is read (an extended key whole); True when it
 // was Ctrl-C, which is reported with "Ctrl-C pressed".
 bool CheckCtrlC();
+// Keys typed meanwhile are read as they come and handed out afterwards.
 void Delay(uint16_t MS);
 
 // ---- Files

@@ -33,7 +33,11 @@ bool CheckCtrlC() {
 
 void Delay(uint16_t MS) {
   if (Screen) FlushOutput();
-  m_Input_Linux::Sleep(MS);
+  if (Keyboard) {
+    Keyboard->Delay(MS);
+  } else {
+    m_Input_Linux::Sleep(MS);
+  }
 }
 
 }  // namespace zConsole

@@ -158,6 +158,45 @@ TEST(KeyReader, ShouldEndASequenceWhenTheTerminalPauses) {
   }
 }
 
+// Regression: a wait of the program's own read nothing, so the keys typed
+// meanwhile were read together afterwards and Esc with the key after it
+// became an Alt key. Now each is decoded as it comes and held; the keys
+// come out in order after those already queued, however many the ring holds.
+TEST(KeyReader, ShouldDecodeTheKeysTypedWithinADelayAsTheyCome) {
+  const std::string Letters = "abcdefghijklmnopqrstuvwxyz0123";
+  const struct {
+    const char* Name;
+    std::string Queued;  // in the ring before the wait
+    std::string During;  // typed before the wait, read within it
+    std::string After;   // typed after the wait
+    std::string Keys;
+  } Cases[] = {
+      {"Esc, then m after the wait", "", "\x1B", "m", EscKey + "m"},
+      {"Esc and m together", "", "\x1Bm", "", X(AltM)},
+      {"End cut short by a pause within the wait", "", "\x1B[4", "~", X(End) + "~"},
+      {"more keys than the ring holds", "", Letters + "\x1B[A", "z", Letters + X(Up) + "z"},
+      {"after the keys queued before", "r", "ab", "c", "rabc"},
+  };
+  for (const auto& C : Cases) {
+    PipeInput In;
+    for (char Key : C.Queued) In.Reader->QueueKey(Key);
+    In.Write(C.During);
+    In.Reader->Delay(2 * TKeyDecoder::SequenceWaitMs);
+    EXPECT_EQ(In.Reader->KeyPressed(), !(C.Queued + C.During).empty()) << C.Name;
+    In.Write(C.After);
+    EXPECT_EQ(In.KeysToEnd(), C.Keys) << C.Name;
+  }
+}
+
+TEST(KeyReader, ShouldEndADelayAtAStopSignal) {
+  PipeInput In;
+  raise(SIGTERM);  // only sets the flag while a reader exists
+  In.Reader->Delay(60000);  // else the test's alarm ends it
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_EQ(In.EndsReported, 1);
+  ResetStopRequest();
+}
+
 TEST(KeyReader, ShouldGiveALoneEscWhenNothingFollows) {
   PipeInput In;
   In.Write("\x1B");
