@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string_view>
 
 #include "zFileIO.h"
 #include "zStrings.h"
@@ -15,6 +16,7 @@ namespace zIniFile {
 namespace {
 
 constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char Ch) { return Ch == ' ' || Ch == '\t'; }
 
@@ -128,6 +130,8 @@ bool ReadWholeFile(const std::string& FileName, std::string& Text) {
 TIniFile::TIniFile(const std::string& FileName) : FileName(FileName) {
   std::string Text;
   ReadWhole = ReadWholeFile(FileName, Text);
+  ByteOrderMark = Text.starts_with(Utf8ByteOrderMark);
+  if (ByteOrderMark) Text.erase(0, Utf8ByteOrderMark.size());
   Lines = SplitLines(Text);
 }
 
@@ -197,7 +201,7 @@ void TIniFile::SetBool(const std::string& Section, const std::string& Key, bool 
 bool TIniFile::UpdateFile() const {
   // Written from what was read, the file would lose every key it holds.
   if (!ReadWhole) return false;
-  std::string Whole;
+  std::string Whole(ByteOrderMark ? Utf8ByteOrderMark : "");
   for (const std::string& Line : Lines) Whole += Line + "\n";
   return zFileIO::WriteFileReplacing(FileName, Whole);
 }

@@ -5,7 +5,9 @@
 // ignoring ASCII case, and blanks around names and values are dropped when
 // read. Lines that are comments (";" or "#"), blank lines and lines the
 // reader does not understand are kept as they stand. "\r\n" line ends read
-// like "\n"; the file is written with "\n".
+// like "\n"; the file is written with "\n". A UTF-8 byte-order mark that
+// some text editors put in front of the file is no part of its first line,
+// and stays in front when the file is written.
 //
 // Every update rewrites the whole file, so sections and keys the program does
 // not know survive in their order. The file is replaced in one step: the new
@@ -57,6 +59,7 @@ class TIniFile {
   std::vector<std::string> Lines;
   // False when the file is there but could not be read whole.
   bool ReadWhole = true;
+  bool ByteOrderMark = false;  // the file began with one
 };
 
 }  // namespace zIniFile

@@ -37,6 +37,25 @@ TEST_F(Exit, ShouldWriteTheSettingsRestoreTheTerminalAndEndOnYes) {
   EXPECT_NE(Ini.find("PGKeys=0"), std::string::npos) << Ini;
 }
 
+// Regression: a mark in front of the file, as some text editors save it,
+// hid the first section header; Exit added a second [Sauce] with the
+// defaults, which the next start read instead of the user's.
+TEST_F(Exit, ShouldKeepTheSettingsOfAFileThatBeginsWithAByteOrderMark) {
+  const std::string Bom = "\xEF\xBB\xBF";
+  const std::string Sauce = "[Sauce]\nTitle=My Title\nArtist=Me\nGroup=Grp\nUse=1\n";
+  ASSERT_TRUE(WriteFile("quiltrix.ini", Bom + Sauce + "[Various]\nTabs=5\nSelCharSet=3\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Alt('x'));
+  ASSERT_TRUE(WaitFor("Are you sure?"));
+  ASSERT_TRUE(Key(Left));  // to Yes
+  ASSERT_TRUE(Key(Enter));
+  EXPECT_EQ(WaitForExit(), 0);
+  const std::string Ini = ReadFile("quiltrix.ini").value_or("");
+  EXPECT_TRUE(Ini.starts_with(Bom + Sauce + "[Various]\nTabs=5\n")) << Ini;
+  EXPECT_EQ(Ini.find("[Sauce]"), Ini.rfind("[Sauce]")) << Ini;
+  EXPECT_NE(Ini.find("SelCharSet=3\n"), std::string::npos) << Ini;
+}
+
 // Regression: the settings were lost without a word when quiltrix.ini could
 // not be written.
 TEST_F(Exit, ShouldSayWhenTheSettingsCannotBeWrittenThenEnd) {

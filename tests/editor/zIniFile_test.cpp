@@ -187,6 +187,25 @@ TEST_F(IniFile, ShouldAddAKeyRightAfterTheHeaderOfASectionWithoutEntries) {
   EXPECT_EQ(FileText(Ini()), "[Empty]\nNew=x\n; nothing yet\n\n[Next]\nK=1\n");
 }
 
+// Regression: the mark some editors put in front made the first line no
+// section header, and a write added a second section of its name.
+TEST_F(IniFile, ShouldReadPastAByteOrderMarkAndKeepItInFront) {
+  const std::string Bom = "\xEF\xBB\xBF";
+  PutFile(Ini(), Bom + "[Sauce]\r\nTitle=My Title\r\n[Various]\r\nTabs=5\r\n");
+  TIniFile File(Ini());
+  EXPECT_EQ(File.ReadString("Sauce", "Title", "none"), "My Title");
+  File.SetString("Sauce", "Title", "New");
+  EXPECT_TRUE(File.UpdateFile());
+  EXPECT_EQ(FileText(Ini()), Bom + "[Sauce]\nTitle=New\n[Various]\nTabs=5\n");
+
+  // Only at the very start is it a mark; elsewhere the bytes are text.
+  PutFile(Ini(), "[S]\n" + Bom + "K=1\n");
+  TIniFile Inside(Ini());
+  EXPECT_EQ(Inside.ReadString("S", "K", "none"), "none");
+  EXPECT_TRUE(Inside.UpdateFile());
+  EXPECT_EQ(FileText(Ini()), "[S]\n" + Bom + "K=1\n");
+}
+
 TEST_F(IniFile, ShouldDropLineBreaksFromWrittenValues) {
   TIniFile File(Ini());
   File.SetString("S", "K", "one\r\n[Evil]\ntwo");
