@@ -144,7 +144,9 @@ TEST_P(HeldKeys, ShouldComeOutAsTheyWereTypedOnceLargeEnough) {
 
 const THeldKeys HeldCases[] = {
     {"EscThenM", {"\x1B", "m"},
-     [](const TScreen& S) { return S.Row(1).starts_with("  File ") && S.Row(3).starts_with(Ch(179) + " New "); },
+     [](const TScreen& S) {
+       return S.Row(1).starts_with("  File ") && S.Row(3).starts_with(std::string(1, Ch(179)) + " New ");
+     },
      "the menu bar and File", {"\x1B"}, "Layer #1     1/1"},
     {"EscThenLThenA", {"\x1B", "l", "a"},
      [](const TScreen& S) { return S.Contains("Add Layer") && S.Contains("Layer #2"); },
@@ -184,6 +186,27 @@ TEST_F(SmallTerminal, ShouldHoldKeysOfEveryKindAsOneEach) {
   ASSERT_TRUE(WaitUntil([](const TScreen& S) { return S.Row(1).ends_with("b"); }, "b in column 80"));
   const TScreen S = Screen();
   EXPECT_EQ(S.Row(1), "a" + std::string(78, ' ') + "b") << S.Text();
+}
+
+// The keys handed out leave room for as many again: a full hold does not
+// make the next hold of the run drop what it is given.
+TEST_F(SmallTerminal, ShouldHoldAsManyKeysAgainOnceTheHoldHasBeenHandedOut) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
+  std::string Typed;
+  for (int N = 0; N < 4090; ++N) Typed += "\x1Bi";  // Alt-I, an even number of swaps
+  ASSERT_TRUE(Type(Typed + "abcdefghij"));
+  ASSERT_TRUE(Resize(80, 25));
+  ASSERT_TRUE(WaitFor("abcdef"));
+  EXPECT_EQ(Screen().Row(1), "abcdef" + std::string(74, ' ')) << Screen().Text();
+
+  ASSERT_TRUE(Resize(60, 20));
+  ASSERT_TRUE(WaitUntil(ShowsOnlyTheSmallNotice, "the notice alone"));
+  ASSERT_TRUE(Type("XYZ"));
+  ASSERT_TRUE(Resize(80, 25));
+  ASSERT_TRUE(WaitFor("abcdefXYZ"));
+  EXPECT_EQ(Screen().Row(1), "abcdefXYZ" + std::string(71, ' ')) << Screen().Text();
 }
 
 TEST_F(SmallTerminal, ShouldShowTheNoticeFromTheStartAndGoOnOnceLargeEnough) {
