@@ -23,11 +23,13 @@ namespace {
 bool Counting = false;
 long Allocations = 0;
 
+#if defined(__SANITIZE_ADDRESS__)
 void OnMalloc(const volatile void*, std::size_t) {
   if (Counting) ++Allocations;
 }
 
 void OnFree(const volatile void*) {}
+#endif
 
 TEST(AnsiLoader, ShouldAllocateNothingWhileReading) {
 #if defined(__SANITIZE_ADDRESS__)
