@@ -10,7 +10,13 @@ using namespace e2e;
 
 namespace {
 
-using Exit = TE2eTest;
+class Exit : public TE2eTest {
+ protected:
+  // Alt-X on a picture with nothing to save, answered Yes.
+  bool StartAndLeave() {
+    return Start() && Alt('x') && WaitFor("Are you sure?") && Key(Left) && Key(Enter);  // Left to Yes
+  }
+};
 
 TEST_F(Exit, ShouldStayWhenTheQuestionIsAnsweredNo) {
   ASSERT_TRUE(Start());
@@ -26,11 +32,7 @@ TEST_F(Exit, ShouldStayWhenTheQuestionIsAnsweredNo) {
 }
 
 TEST_F(Exit, ShouldWriteTheSettingsRestoreTheTerminalAndEndOnYes) {
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('x'));
-  ASSERT_TRUE(WaitFor("Are you sure?"));
-  ASSERT_TRUE(Key(Left));  // to Yes
-  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(StartAndLeave());
   EXPECT_EQ(WaitForExit(), 0);
   EXPECT_EQ(DescribeSettings(*TerminalSettings()), DescribeSettings(SettingsAtStart()));
   const std::string Ini = ReadFile("quiltrix.ini").value_or("");
@@ -44,11 +46,7 @@ TEST_F(Exit, ShouldKeepTheSettingsOfAFileThatBeginsWithAByteOrderMark) {
   const std::string Bom = "\xEF\xBB\xBF";
   const std::string Sauce = "[Sauce]\nTitle=My Title\nArtist=Me\nGroup=Grp\nUse=1\n";
   ASSERT_TRUE(WriteFile("quiltrix.ini", Bom + Sauce + "[Various]\nTabs=5\nSelCharSet=3\n"));
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('x'));
-  ASSERT_TRUE(WaitFor("Are you sure?"));
-  ASSERT_TRUE(Key(Left));  // to Yes
-  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(StartAndLeave());
   EXPECT_EQ(WaitForExit(), 0);
   const std::string Ini = ReadFile("quiltrix.ini").value_or("");
   EXPECT_TRUE(Ini.starts_with(Bom + Sauce + "[Various]\nTabs=5\n")) << Ini;
@@ -60,11 +58,7 @@ TEST_F(Exit, ShouldKeepTheSettingsOfAFileThatBeginsWithAByteOrderMark) {
 // not be written.
 TEST_F(Exit, ShouldSayWhenTheSettingsCannotBeWrittenThenEnd) {
   ASSERT_EQ(mkdir((Dir() + "/quiltrix.ini").c_str(), 0755), 0);
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(Alt('x'));
-  ASSERT_TRUE(WaitFor("Are you sure?"));
-  ASSERT_TRUE(Key(Left));  // to Yes
-  ASSERT_TRUE(Key(Enter));
+  ASSERT_TRUE(StartAndLeave());
   ASSERT_TRUE(WaitFor("Error Writing File!"));
   EXPECT_TRUE(Screen().Contains(" Info ")) << Screen().Text();
   ASSERT_TRUE(Key(Enter));
