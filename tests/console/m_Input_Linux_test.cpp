@@ -188,15 +188,6 @@ TEST(KeyReader, ShouldDecodeTheKeysTypedWithinADelayAsTheyCome) {
   }
 }
 
-TEST(KeyReader, ShouldEndADelayAtAStopSignal) {
-  PipeInput In;
-  raise(SIGTERM);  // only sets the flag while a reader exists
-  In.Reader->Delay(60000);  // else the test's alarm ends it
-  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
-  EXPECT_EQ(In.EndsReported, 1);
-  ResetStopRequest();
-}
-
 TEST(KeyReader, ShouldGiveALoneEscWhenNothingFollows) {
   PipeInput In;
   In.Write("\x1B");
@@ -510,6 +501,14 @@ TEST_F(StopSignal, ShouldBeTheEndOfInputForKeyPressed) {
   ASSERT_TRUE(In.Reader->KeyPressed());
   ASSERT_EQ(In.EndsReported, 1);
   EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+}
+
+TEST_F(StopSignal, ShouldEndADelay) {
+  PipeInput In;
+  raise(SIGTERM);  // only sets the flag while a reader exists
+  In.Reader->Delay(60000);  // else the test's alarm ends it
+  EXPECT_EQ(In.Reader->ReadKey(), '\x1B');
+  EXPECT_EQ(In.EndsReported, 1);
 }
 
 TEST_F(StopSignal, ShouldGetItsOldHandlerBackWhenTheLastReaderGoes) {

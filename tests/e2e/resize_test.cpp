@@ -144,9 +144,7 @@ TEST_P(HeldKeys, ShouldComeOutAsTheyWereTypedOnceLargeEnough) {
 
 const THeldKeys HeldCases[] = {
     {"EscThenM", {"\x1B", "m"},
-     [](const TScreen& S) {
-       return S.Row(1).starts_with("  File ") && S.Row(3).starts_with(std::string(1, Ch(179)) + " New ");
-     },
+     ShowsTheFilePullDown,
      "the menu bar and File", {"\x1B"}, "Layer #1     1/1"},
     {"EscThenLThenA", {"\x1B", "l", "a"},
      [](const TScreen& S) { return S.Contains("Add Layer") && S.Contains("Layer #2"); },

@@ -22,10 +22,6 @@ using std::chrono::milliseconds;
 // The splash's top rule, before the wipe has begun.
 bool ShowsTheSplash(const TScreen& S) { return S.Row(7) == "  " + std::string(75, Ch(223)) + "   "; }
 
-bool ShowsFile(const TScreen& S) {
-  return S.Row(1).starts_with("  File ") && S.Row(3).starts_with(Ch(179) + std::string(" New "));
-}
-
 bool ShowsTheOpenBrowser(const TScreen& S) { return S.Contains(" Open File "); }
 
 bool ShowsTyped(const TScreen& S) { return S.Row(1) == "abd" + std::string(77, ' '); }
@@ -56,10 +52,10 @@ TEST_P(SplashKeys, ShouldReadTheKeysAsTheyWereTyped) {
 }
 
 const TSplashKeys SplashCases[] = {
-    {"EscThenM", 0, {"\x1B", "m"}, ShowsFile, "the File pull-down"},
+    {"EscThenM", 0, {"\x1B", "m"}, ShowsTheFilePullDown, "the File pull-down"},
     {"EscThenMThenO", 0, {"\x1B", "m", "o"}, ShowsTheOpenBrowser, "File > Open"},
     // The splash shows for a second, then wipes for 1.2 more.
-    {"EscThenMDuringTheWipe", 8, {"\x1B", "m"}, ShowsFile, "the File pull-down"},
+    {"EscThenMDuringTheWipe", 8, {"\x1B", "m"}, ShowsTheFilePullDown, "the File pull-down"},
     {"LettersAndAnArrow", 0, {"a", "bc", "\x1B[D", "d"}, ShowsTyped, "abd"},
 };
 
@@ -78,7 +74,7 @@ TEST_F(Splash, ShouldEndAnEscTypedAsTheTerminalGrowsAtItsPause) {
   ASSERT_TRUE(TypeThenResize("\x1B", milliseconds(2), 80, 25));
   ASSERT_TRUE(ShowsTheSplash(Screen())) << Screen().Text();
   ASSERT_TRUE(Type("m"));
-  ASSERT_TRUE(WaitUntil(ShowsFile, "the File pull-down"));
+  ASSERT_TRUE(WaitUntil(ShowsTheFilePullDown, "the File pull-down"));
 }
 
 }  // namespace
